@@ -1,0 +1,42 @@
+#include "StringTable.h"
+
+#include "LittleEndianReader.h"
+#include "ResourceModule.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A string-table resource is a block of this many counted strings.
+constexpr UINT kBlockSize = 16;
+} // namespace
+
+bool AfxLoadString(UINT nID, QString& rString)
+{
+    rString.clear();
+    if (nID > 0xFFFF)
+        return false;
+    const auto block = AfxFindResource(RT_STRING, int(nID / kBlockSize + 1));
+    if (!block)
+        return false;
+    CLittleEndianReader reader(*block);
+    for (UINT i = 0; i < nID % kBlockSize; ++i)
+        reader.skip(2 * qsizetype(reader.word()));
+    // An empty entry is how a block says "no string with this number".
+    const QString text = reader.utf16(reader.word());
+    if (!reader.ok() || text.isEmpty())
+        return false;
+    rString = text;
+    return true;
+}
+
+QString AfxLoadString(UINT nID)
+{
+    QString text;
+    AfxLoadString(nID, text);
+    return text;
+}
+
+QString AfxFormatString1(UINT nID, const QString& arg)
+{
+    return AfxLoadString(nID).replace(u"%1"_s, arg);
+}

@@ -1,0 +1,12 @@
+// Strings of the resource string tables, by number.
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <QString>
+
+// False and an empty string when there is no string nID.
+bool AfxLoadString(UINT nID, QString& rString);
+QString AfxLoadString(UINT nID);
+// String nID with %1 replaced by arg.
+QString AfxFormatString1(UINT nID, const QString& arg);

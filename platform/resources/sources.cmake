@@ -1,0 +1,16 @@
+target_sources(tavelin_platform PRIVATE
+    resources/ResourceTypes.h
+    resources/LittleEndianReader.cpp resources/LittleEndianReader.h
+    resources/ResourceModule.cpp resources/ResourceModule.h
+    resources/StringTable.cpp resources/StringTable.h
+    resources/MenuTemplate.cpp resources/MenuTemplate.h
+    resources/AcceleratorTable.cpp resources/AcceleratorTable.h
+    resources/VirtualKeys.cpp resources/VirtualKeys.h
+    resources/ToolBarResource.cpp resources/ToolBarResource.h
+    resources/DeviceIndependentBitmap.cpp resources/DeviceIndependentBitmap.h
+    resources/Bitmap.cpp resources/Bitmap.h
+    resources/Icon.cpp resources/Icon.h
+)
+tavelin_embed_rc(tavelin_platform resources/afx.rc afx
+    INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}
+    DEPENDS afxres.h)
