@@ -1,0 +1,231 @@
+#include "RegistryFile.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto kHeader = u"Windows Registry Editor Version 5.00"_s;
+// Windows ends a hex line once it reaches this column, so exports stay within 80 columns.
+constexpr qsizetype kHexLineEnd = 77;
+const auto kHexIndent = u"  "_s;
+
+std::optional<QString> decode(const QByteArray& bytes)
+{
+    const bool bUtf16 = bytes.startsWith("\xff\xfe");
+    QStringDecoder decoder(bUtf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    return text;
+}
+
+QString quoted(const QString& str)
+{
+    QString out = str;
+    out.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s);
+    return u'"' + out + u'"';
+}
+
+// Reads a quoted string starting at pos (on the opening quote); pos ends after the closing one.
+// Only \\ and \" are escapes; any other backslash stands for itself, as in Windows exports.
+std::optional<QString> unquoted(const QString& line, qsizetype& pos)
+{
+    QString out;
+    for (qsizetype i = pos + 1; i < line.size(); ++i) {
+        const QChar ch = line.at(i);
+        if (ch == u'"') {
+            pos = i + 1;
+            return out;
+        }
+        if (ch == u'\\' && i + 1 < line.size() && (line.at(i + 1) == u'\\' || line.at(i + 1) == u'"'))
+            ++i;
+        out.append(line.at(i));
+    }
+    return std::nullopt;
+}
+
+bool isHexDigit(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+std::optional<DWORD> hexNumber(QStringView digits, qsizetype maxDigits)
+{
+    if (!std::all_of(digits.begin(), digits.end(), isHexDigit) || digits.isEmpty() || digits.size() > maxDigits)
+        return std::nullopt;
+    return digits.toUInt(nullptr, 16);
+}
+
+std::optional<QByteArray> hexBytes(QString list)
+{
+    list.remove(u' ').remove(u'\t');
+    QByteArray bytes;
+    if (list.isEmpty())
+        return bytes;
+    for (const QString& item : list.split(u',')) {
+        const auto byte = hexNumber(item, 2);
+        if (!byte)
+            return std::nullopt;
+        bytes.append(char(*byte));
+    }
+    return bytes;
+}
+
+std::optional<CRegistryValue> parseData(const QString& data)
+{
+    if (data.startsWith(u'"')) {
+        qsizetype pos = 0;
+        const auto str = unquoted(data, pos);
+        if (!str || pos != data.size())
+            return std::nullopt;
+        return CRegistryValue::fromString(*str);
+    }
+    if (data.startsWith(u"dword:"_s, Qt::CaseInsensitive)) {
+        const auto dw = hexNumber(QStringView(data).mid(6), 8);
+        if (!dw)
+            return std::nullopt;
+        return CRegistryValue::fromDword(*dw);
+    }
+    DWORD dwType = CRegistryValue::REG_BINARY;
+    qsizetype listStart = 4;
+    if (data.startsWith(u"hex("_s, Qt::CaseInsensitive)) {
+        const qsizetype close = data.indexOf(u"):"_s);
+        const auto type = close < 0 ? std::nullopt : hexNumber(QStringView(data).mid(4, close - 4), 8);
+        if (!type)
+            return std::nullopt;
+        dwType = *type;
+        listStart = close + 2;
+    } else if (!data.startsWith(u"hex:"_s, Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    const auto bytes = hexBytes(data.mid(listStart));
+    if (!bytes)
+        return std::nullopt;
+    return CRegistryValue{dwType, *bytes};
+}
+
+// Strings with line breaks cannot stand on one quoted line; they and any REG_SZ whose bytes are
+// not exactly a terminated string go out as hex(1), so that every value is written back unchanged.
+bool isPlainString(const CRegistryValue& value)
+{
+    const auto str = value.toString();
+    return str && !str->contains(u'\n') && !str->contains(u'\r')
+        && CRegistryValue::fromString(*str).data == value.data;
+}
+
+QString formatHex(const QString& prefix, const QByteArray& bytes)
+{
+    QString out = prefix;
+    qsizetype column = prefix.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out += QString::number(uint(quint8(bytes.at(i))), 16).rightJustified(2, u'0');
+        if (i + 1 == bytes.size())
+            break;
+        out += u',';
+        column += 3;
+        if (column >= kHexLineEnd) {
+            out += u"\\\n"_s + kHexIndent;
+            column = kHexIndent.size();
+        }
+    }
+    return out;
+}
+
+QString formatValue(const CRegistryHive::NamedValue& named)
+{
+    const QString name = named.strName.isEmpty() ? u"@="_s : quoted(named.strName) + u'=';
+    const CRegistryValue& value = named.value;
+    if (isPlainString(value))
+        return name + quoted(*value.toString());
+    if (const auto dw = value.toDword())
+        return name + u"dword:"_s + QString::number(*dw, 16).rightJustified(8, u'0');
+    const QString type = value.dwType == CRegistryValue::REG_BINARY
+        ? u"hex:"_s
+        : u"hex("_s + QString::number(value.dwType, 16) + u"):"_s;
+    return formatHex(name + type, value.data);
+}
+
+} // namespace
+
+std::optional<CRegistryHive> CRegistryFile::parse(const QByteArray& bytes, QString* pError)
+{
+    const auto fail = [pError](qsizetype line, const QString& what) -> std::optional<CRegistryHive> {
+        if (pError)
+            *pError = u"line %1: %2"_s.arg(line + 1).arg(what);
+        return std::nullopt;
+    };
+    const auto text = decode(bytes);
+    if (!text)
+        return fail(0, u"neither UTF-8 nor UTF-16 LE text"_s);
+    QStringList lines = text->split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    if (lines.first() != kHeader)
+        return fail(0, u"missing header line"_s);
+
+    CRegistryHive hive;
+    QString key;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']') || line.size() < 3)
+                return fail(i, u"bad key line"_s);
+            key = line.mid(1, line.size() - 2);
+            continue;
+        }
+        if (key.isEmpty())
+            return fail(i, u"value before the first key"_s);
+
+        const qsizetype valueLine = i;
+        QString name;
+        qsizetype pos = 1;
+        if (line.startsWith(u'"')) {
+            pos = 0;
+            const auto str = unquoted(line, pos);
+            if (!str)
+                return fail(i, u"unterminated value name"_s);
+            name = *str;
+        } else if (!line.startsWith(u'@')) {
+            return fail(i, u"not a key, value or comment"_s);
+        }
+        if (pos >= line.size() || line.at(pos) != u'=')
+            return fail(i, u"missing '=' after the value name"_s);
+        QString data = line.mid(pos + 1);
+        if (data.startsWith(u"hex"_s, Qt::CaseInsensitive)) {
+            while (data.endsWith(u'\\') && i + 1 < lines.size()) {
+                data.chop(1);
+                data += lines.at(++i).trimmed();
+            }
+        }
+        const auto value = parseData(data);
+        if (!value)
+            return fail(valueLine, u"unreadable value data"_s);
+        hive.setValue(key, name, *value);
+    }
+    return hive;
+}
+
+QByteArray CRegistryFile::format(const CRegistryHive& hive)
+{
+    QString out = kHeader + u"\n\n"_s;
+    for (const auto& [strKey, values] : hive.keys()) {
+        out += u'[' + strKey + u"]\n"_s;
+        for (const auto& named : values)
+            out += formatValue(named) + u'\n';
+        out += u'\n';
+    }
+    return out.toUtf8();
+}

@@ -1,0 +1,179 @@
+#include "SettingsStore.h"
+
+#include "RegistryValue.h"
+#include "StoreFile.h"
+#include "StoreLocation.h"
+
+#include <QtEndian>
+
+namespace {
+
+// A rectangle as Windows stores it: left, top, right, bottom, with right and bottom exclusive.
+constexpr qsizetype kRectSize = 4 * sizeof(qint32);
+
+} // namespace
+
+CSettingsStore::CSettingsStore(bool bAdmin, bool bReadOnly)
+    : m_bAdmin(bAdmin)
+    , m_bReadOnly(bReadOnly)
+{
+}
+
+CSettingsStore::~CSettingsStore()
+{
+    Close();
+}
+
+bool CSettingsStore::CreateKey(const QString& strPath)
+{
+    return OpenKey(strPath, true);
+}
+
+bool CSettingsStore::Open(const QString& strPath)
+{
+    return OpenKey(strPath, false);
+}
+
+bool CSettingsStore::OpenKey(const QString& strPath, bool bCreate)
+{
+    Close();
+    const auto location = CStoreLocation::forKey(strPath);
+    if (m_bAdmin || (bCreate && m_bReadOnly) || !location)
+        return false;
+    auto file = CStoreFile::forLocation(*location);
+    const bool bReadable = file->reload();
+    // A file that cannot be read is never written over, so no key of it can be created either.
+    const bool bAvailable = bCreate ? bReadable : file->hive().keyExists(location->keyPath());
+    if (!bAvailable)
+        return false;
+    m_file = std::move(file);
+    m_strKey = location->keyPath();
+    m_bWritable = !m_bReadOnly;
+    return true;
+}
+
+void CSettingsStore::Close()
+{
+    if (m_file && m_bWritable && !m_file->save())
+        qWarning("settings store: changes to %ls are not saved", qUtf16Printable(m_strKey));
+    m_file.reset();
+    m_strKey.clear();
+    m_bWritable = false;
+}
+
+const CRegistryValue* CSettingsStore::Value(const QString& strValueName) const
+{
+    return m_file ? m_file->hive().value(m_strKey, strValueName) : nullptr;
+}
+
+bool CSettingsStore::WriteValue(const QString& strValueName, const CRegistryValue& value)
+{
+    if (!m_bWritable)
+        return false;
+    return m_file->apply([strKey = m_strKey, strValueName, value](CRegistryHive& hive) {
+        hive.setValue(strKey, strValueName, value);
+        return true;
+    });
+}
+
+bool CSettingsStore::Read(const QString& strValueName, int& nValue)
+{
+    DWORD dwValue = 0;
+    if (!Read(strValueName, dwValue))
+        return false;
+    nValue = static_cast<int>(dwValue);
+    return true;
+}
+
+bool CSettingsStore::Read(const QString& strValueName, DWORD& dwValue)
+{
+    const CRegistryValue* value = Value(strValueName);
+    const auto dw = value ? value->toDword() : std::nullopt;
+    if (!dw)
+        return false;
+    dwValue = *dw;
+    return true;
+}
+
+bool CSettingsStore::Read(const QString& strValueName, QString& strValue)
+{
+    const CRegistryValue* value = Value(strValueName);
+    const auto str = value ? value->toString() : std::nullopt;
+    if (!str)
+        return false;
+    strValue = *str;
+    return true;
+}
+
+bool CSettingsStore::Read(const QString& strValueName, QRect& rect)
+{
+    QByteArray data;
+    if (!Read(strValueName, data) || data.size() != kRectSize)
+        return false;
+    const auto side = [&data](int i) { return qFromLittleEndian<qint32>(data.constData() + i * sizeof(qint32)); };
+    rect = QRect(side(0), side(1), side(2) - side(0), side(3) - side(1));
+    return true;
+}
+
+bool CSettingsStore::Read(const QString& strValueName, QByteArray& data)
+{
+    const CRegistryValue* value = Value(strValueName);
+    const auto bytes = value ? value->toBinary() : std::nullopt;
+    if (!bytes)
+        return false;
+    data = *bytes;
+    return true;
+}
+
+bool CSettingsStore::Write(const QString& strValueName, int nValue)
+{
+    return Write(strValueName, static_cast<DWORD>(nValue));
+}
+
+bool CSettingsStore::Write(const QString& strValueName, DWORD dwValue)
+{
+    return WriteValue(strValueName, CRegistryValue::fromDword(dwValue));
+}
+
+bool CSettingsStore::Write(const QString& strValueName, const QString& strValue)
+{
+    return WriteValue(strValueName, CRegistryValue::fromString(strValue));
+}
+
+bool CSettingsStore::Write(const QString& strValueName, const QRect& rect)
+{
+    QByteArray data(kRectSize, Qt::Uninitialized);
+    const qint32 sides[] = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian(sides[i], data.data() + i * sizeof(qint32));
+    return Write(strValueName, data);
+}
+
+bool CSettingsStore::Write(const QString& strValueName, const QByteArray& data)
+{
+    return WriteValue(strValueName, CRegistryValue::fromBinary(data));
+}
+
+bool CSettingsStore::DeleteValue(const QString& strValueName)
+{
+    if (!m_bWritable)
+        return false;
+    return m_file->apply([strKey = m_strKey, strValueName](CRegistryHive& hive) {
+        return hive.deleteValue(strKey, strValueName);
+    });
+}
+
+bool CSettingsStore::DeleteKey(const QString& strPath, bool bAdmin)
+{
+    const auto location = CStoreLocation::forKey(strPath);
+    if (bAdmin || m_bAdmin || m_bReadOnly || !location)
+        return false;
+    const auto file = CStoreFile::forLocation(*location);
+    if (!file->reload())
+        return false;
+    const bool bExisted = file->apply([strKey = location->keyPath()](CRegistryHive& hive) {
+        return hive.deleteKey(strKey);
+    });
+    // A deletion is a single step of its own, not part of an open key's writes: save it now.
+    return bExisted && file->save();
+}

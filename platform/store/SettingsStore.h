@@ -1,0 +1,55 @@
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class CStoreFile;
+struct CRegistryValue;
+
+// Reads and writes one key of the per-user store at a time.
+class CSettingsStore
+{
+public:
+    // There is no machine-wide store here: with bAdmin no key can be opened or created.
+    CSettingsStore(bool bAdmin, bool bReadOnly);
+    virtual ~CSettingsStore();
+
+    CSettingsStore(const CSettingsStore&) = delete;
+    CSettingsStore& operator=(const CSettingsStore&) = delete;
+
+    // Paths are below HKEY_CURRENT_USER, '\' separated, e.g. "SOFTWARE\<registry key>\<profile>\Workspace".
+    virtual bool CreateKey(const QString& strPath);
+    virtual bool Open(const QString& strPath);
+    virtual void Close();   // saves pending writes to disk
+
+    virtual bool Read(const QString& strValueName, int& nValue);
+    virtual bool Read(const QString& strValueName, DWORD& dwValue);
+    virtual bool Read(const QString& strValueName, QString& strValue);
+    virtual bool Read(const QString& strValueName, QRect& rect);
+    virtual bool Read(const QString& strValueName, QByteArray& data);
+
+    virtual bool Write(const QString& strValueName, int nValue);
+    virtual bool Write(const QString& strValueName, DWORD dwValue);
+    virtual bool Write(const QString& strValueName, const QString& strValue);
+    virtual bool Write(const QString& strValueName, const QRect& rect);
+    virtual bool Write(const QString& strValueName, const QByteArray& data);
+
+    virtual bool DeleteValue(const QString& strValueName);
+    virtual bool DeleteKey(const QString& strPath, bool bAdmin = false);   // with all subkeys; true when it existed
+
+private:
+    bool OpenKey(const QString& strPath, bool bCreate);
+    const CRegistryValue* Value(const QString& strValueName) const;
+    bool WriteValue(const QString& strValueName, const CRegistryValue& value);
+
+    const bool m_bAdmin;
+    const bool m_bReadOnly;
+    std::shared_ptr<CStoreFile> m_file;   // of the open key, if any
+    QString m_strKey;
+    bool m_bWritable = false;
+};

@@ -1,0 +1,8 @@
+target_sources(tavelin_platform PRIVATE
+    store/RegistryValue.cpp store/RegistryValue.h
+    store/RegistryHive.cpp store/RegistryHive.h
+    store/RegistryFile.cpp store/RegistryFile.h
+    store/StoreLocation.cpp store/StoreLocation.h
+    store/StoreFile.cpp store/StoreFile.h
+    store/SettingsStore.cpp store/SettingsStore.h
+)
