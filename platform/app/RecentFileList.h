@@ -1,0 +1,29 @@
+// The most recently used files, kept in the profile as "File1" ... "FileN".
+#pragma once
+#include "AfxTypes.h"
+#include <QString>
+#include <QStringList>
+
+class CRecentFileList {
+public:
+    CRecentFileList(UINT nStart, const QString& lpszSection, const QString& lpszEntryFormat, int nSize,
+                    int nMaxDispLen);
+
+    virtual void Add(const QString& lpszPathName);
+    virtual void ReadList();
+    virtual void WriteList();
+    int GetSize() const { return m_nSize; }
+    QString operator[](int nIndex) const { return m_arrNames.value(nIndex); }
+    // The entry shortened for display to the configured length.
+    QString GetDisplayName(int nIndex) const;
+
+private:
+    QString entryName(int nIndex) const;
+
+    UINT m_nStart;
+    QString m_strSectionName;
+    QString m_strEntryFormat;
+    int m_nSize;
+    int m_nMaxDisplayLength;
+    QStringList m_arrNames;
+};

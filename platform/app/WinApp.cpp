@@ -1,0 +1,215 @@
+#include "WinApp.h"
+#include "AfxWin.h"
+#include "DocTemplate.h"
+#include "Document.h"
+#include "RecentFileList.h"
+#include "SettingsStore.h"
+#include "ShellRegistration.h"
+#include "Wnd.h"
+#include "afxres.h"
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+const CRuntimeClass CWinApp::runtimeClass = CRuntimeClass::identified<CWinApp>("CWinApp", &CWinThread::runtimeClass);
+
+const CRuntimeClass* CWinApp::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP* CWinApp::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, {}};
+    return &map;
+}
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
+
+CWinApp::CWinApp(const QString& lpszAppName)
+    : m_pszAppName(lpszAppName)
+{
+    AfxRegisterApp(this);
+}
+
+CWinApp::~CWinApp()
+{
+    m_templates.clear();
+    AfxRegisterApp(nullptr);
+}
+
+bool CWinApp::InitInstance()
+{
+    // Restart-manager registration has no counterpart here; the flags stay as configured.
+    return true;
+}
+
+int CWinApp::ExitInstance()
+{
+    if (!m_pCmdInfo || !m_pCmdInfo->IsRegistration())
+        SaveStdProfileSettings();
+    return CWinThread::ExitInstance();
+}
+
+void CWinApp::SetRegistryKey(const QString& lpszRegistryKey)
+{
+    m_pszRegistryKey = lpszRegistryKey;
+    m_pszProfileName = m_pszAppName;
+}
+
+QString CWinApp::GetAppRegistryKey() const
+{
+    return u"software\\"_s + m_pszRegistryKey + u'\\' + m_pszProfileName;
+}
+
+QString CWinApp::profileKeyPath(const QString& lpszSection) const
+{
+    return GetAppRegistryKey() + u'\\' + lpszSection;
+}
+
+int CWinApp::GetProfileInt(const QString& lpszSection, const QString& lpszEntry, int nDefault)
+{
+    if (m_pszRegistryKey.isEmpty())
+        return nDefault;
+    CSettingsStore store(false, true);
+    int value = nDefault;
+    if (!store.Open(profileKeyPath(lpszSection)) || !store.Read(lpszEntry, value))
+        return nDefault;
+    return value;
+}
+
+bool CWinApp::WriteProfileInt(const QString& lpszSection, const QString& lpszEntry, int nValue)
+{
+    if (m_pszRegistryKey.isEmpty())
+        return false;
+    CSettingsStore store(false, false);
+    return store.CreateKey(profileKeyPath(lpszSection)) && store.Write(lpszEntry, nValue);
+}
+
+QString CWinApp::GetProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszDefault)
+{
+    if (m_pszRegistryKey.isEmpty())
+        return lpszDefault;
+    CSettingsStore store(false, true);
+    QString value;
+    if (!store.Open(profileKeyPath(lpszSection)) || !store.Read(lpszEntry, value))
+        return lpszDefault;
+    return value;
+}
+
+bool CWinApp::WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue)
+{
+    if (m_pszRegistryKey.isEmpty())
+        return false;
+    CSettingsStore store(false, false);
+    if (lpszEntry.isNull())
+        return store.DeleteKey(profileKeyPath(lpszSection));
+    if (!store.CreateKey(profileKeyPath(lpszSection)))
+        return false;
+    if (lpszValue.isNull())
+        return store.DeleteValue(lpszEntry);
+    return store.Write(lpszEntry, lpszValue);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    // The desktop policy that turns the recent-documents history off is honoured as on Windows.
+    CSettingsStore policy(false, true);
+    int noRecentDocs = 0;
+    const bool historyOff = policy.Open(u"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer"_s)
+                            && policy.Read(u"NoRecentDocsHistory"_s, noRecentDocs) && noRecentDocs != 0;
+    if (nMaxMRU != 0 && !historyOff) {
+        m_pRecentFileList = std::make_unique<CRecentFileList>(0, u"Recent File List"_s, u"File%d"_s,
+                                                              static_cast<int>(nMaxMRU), 30);
+        m_pRecentFileList->ReadList();
+    }
+    m_nNumPreviewPages = GetProfileInt(u"Settings"_s, u"PreviewPages"_s, 0);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList();
+    if (m_nNumPreviewPages != 0)
+        WriteProfileInt(u"Settings"_s, u"PreviewPages"_s, m_nNumPreviewPages);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }
+
+CDocument* CWinApp::OpenDocumentFile(const QString& lpszFileName)
+{
+    if (m_templates.empty())
+        return nullptr;
+    return m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::AddToRecentFileList(const QString& lpszPathName)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::CloseAllDocuments(bool bEndSession)
+{
+    for (const auto& pTemplate : m_templates)
+        pTemplate->CloseAllDocuments(bEndSession);
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(QString());
+}
+
+void CWinApp::OnFileOpen()
+{
+    const QString fileName = QFileDialog::getOpenFileName(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr);
+    if (!fileName.isEmpty())
+        OpenDocumentFile(fileName);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QString param = args.at(i);
+        // '/' also starts every absolute path here: it marks a switch only on a single word
+        // that names no file ("/Register", not "/home/user/film.txt").
+        const bool flag = param.size() > 1
+                          && (param.startsWith(u'-')
+                              || (param.startsWith(u'/') && param.indexOf(u'/', 1) < 0 && !QFileInfo::exists(param)));
+        if (flag)
+            param.remove(0, 1);
+        rCmdInfo.ParseParam(param, flag, i == args.size() - 1);
+    }
+}
+
+bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    m_pCmdInfo = &rCmdInfo;
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr))
+            OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr;
+    case CCommandLineInfo::AppRegister:
+        // Registration is the whole run; its outcome is the exit status.
+        m_nExitCode = Register() ? 0 : 1;
+        return false;
+    case CCommandLineInfo::AppUnregister:
+        m_nExitCode = Unregister() ? 0 : 1;
+        return false;
+    case CCommandLineInfo::FileNothing:
+        return true;
+    }
+    return false;
+}
+
+bool CWinApp::Register()
+{
+    const UINT iconId = m_templates.empty() ? 0 : m_templates.front()->GetResourceID();
+    return AfxRegisterDesktopEntry(m_pszAppID.isEmpty() ? m_pszExeName : m_pszAppID, m_pszAppName, iconId);
+}
+
+bool CWinApp::Unregister() { return AfxUnregisterDesktopEntry(m_pszAppID.isEmpty() ? m_pszExeName : m_pszAppID); }

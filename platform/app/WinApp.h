@@ -1,0 +1,76 @@
+// The application object: its names, its profile in the per-user store, its document
+// templates, the command line, and start-up and shut-down.
+#pragma once
+#include "CommandLineInfo.h"
+#include "WinThread.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+
+class CWinApp : public CWinThread {
+public:
+    explicit CWinApp(const QString& lpszAppName = QString());
+    ~CWinApp() override;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    bool InitInstance() override;
+    int ExitInstance() override;
+
+    // Profile: values below Software\<registry key>\<profile name>\<section>.
+    void SetRegistryKey(const QString& lpszRegistryKey);
+    QString GetAppRegistryKey() const;
+    int GetProfileInt(const QString& lpszSection, const QString& lpszEntry, int nDefault);
+    bool WriteProfileInt(const QString& lpszSection, const QString& lpszEntry, int nValue);
+    QString GetProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszDefault);
+    // Without an entry the whole section goes; with an entry but no value, the entry goes.
+    bool WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue);
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    CDocument* OpenDocumentFile(const QString& lpszFileName);
+    virtual void AddToRecentFileList(const QString& lpszPathName);
+    void CloseAllDocuments(bool bEndSession);
+    const std::vector<std::unique_ptr<CDocTemplate>>& docTemplates() const { return m_templates; }
+    CRecentFileList* recentFileList() const { return m_pRecentFileList.get(); }
+
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    bool ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Shell identity: the desktop entry and window class the desktop groups the windows by.
+    void SetAppID(const QString& lpszAppID) { m_pszAppID = lpszAppID; }
+    QString GetAppID() const { return m_pszAppID; }
+
+    void OnFileNew();
+    void OnFileOpen();
+
+    QString m_pszAppName;
+    QString m_pszExeName;
+    QString m_pszRegistryKey;
+    QString m_pszProfileName;
+    QString m_pszAppID;
+    DWORD m_dwRestartManagerSupportFlags = 0;
+    int m_nNumPreviewPages = 0;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    const CCommandLineInfo* m_pCmdInfo = nullptr;
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    // Registers (or removes) the program with the desktop for the current user; true on success.
+    virtual bool Register();
+    virtual bool Unregister();
+
+private:
+    QString profileKeyPath(const QString& lpszSection) const;
+
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+};

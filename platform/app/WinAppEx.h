@@ -1,0 +1,52 @@
+// The extended application object: the managers of popups, keys and tooltips, and the
+// workspace (window placement and bars) saved in the store under "Workspace".
+#pragma once
+#include "WinApp.h"
+#include <QRect>
+#include <memory>
+
+class CContextMenuManager;
+class CKeyboardManager;
+class CTooltipManager;
+class CFrameWndEx;
+
+class CWinAppEx : public CWinApp {
+public:
+    explicit CWinAppEx(bool bResourceSmartUpdate = false);
+    ~CWinAppEx() override;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    bool InitContextMenuManager();
+    bool InitKeyboardManager();
+    bool InitTooltipManager();
+    CContextMenuManager* GetContextMenuManager();
+    CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager.get(); }
+    CTooltipManager* GetTooltipManager() const { return m_pTooltipManager.get(); }
+
+    void EnableTaskbarInteraction(bool bEnable = true);
+    bool IsTaskbarInteractionEnabled() const { return m_bTaskbarInteraction; }
+
+    // Values directly in the workspace key.
+    int GetInt(const QString& lpszEntry, int nDefault = 0);
+    bool WriteInt(const QString& lpszEntry, int nValue);
+    // The store path of the workspace key, or of a key below it.
+    QString GetRegSectionPath(const QString& szSectionAdd = QString()) const;
+
+    // Called at the start of LoadState, before any stored state is read.
+    virtual void PreLoadState();
+    virtual bool LoadState(CFrameWndEx* pFrame);
+    virtual bool SaveState(CFrameWndEx* pFrame);
+    bool LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd);
+    bool StoreWindowPlacement(const QRect& rectNormalPosition, int nFlags, int nShowCmd);
+
+    bool m_bResourceSmartUpdate;
+    QString m_strRegSection;
+
+private:
+    bool m_bTaskbarInteraction = true;
+    std::unique_ptr<CContextMenuManager> m_pContextMenuManager;
+    std::unique_ptr<CKeyboardManager> m_pKeyboardManager;
+    std::unique_ptr<CTooltipManager> m_pTooltipManager;
+};

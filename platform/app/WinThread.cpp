@@ -1,0 +1,45 @@
+#include "WinThread.h"
+#include "FrameWnd.h"
+#include <QApplication>
+#include <QWidget>
+
+const CRuntimeClass CWinThread::runtimeClass =
+    CRuntimeClass::identified<CWinThread>("CWinThread", &CCmdTarget::runtimeClass);
+
+const CRuntimeClass* CWinThread::GetRuntimeClass() const { return &runtimeClass; }
+
+CWinThread::CWinThread() = default;
+
+CWinThread::~CWinThread() = default;
+
+bool CWinThread::InitInstance() { return false; }
+
+int CWinThread::Run()
+{
+    m_nExitCode = QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinThread::ExitInstance() { return m_nExitCode; }
+
+bool CWinThread::PreTranslateMessage(MSG* pMsg)
+{
+    // Offered to the window the event is for, then to each of its parents.
+    CWnd* pMainWnd = GetMainWnd();
+    for (CWnd* pWnd = CWnd::FromWidgetOrAncestor(pMsg->hwnd); pWnd; pWnd = pWnd->GetParent()) {
+        if (pWnd->PreTranslateMessage(pMsg))
+            return true;
+        if (pWnd == pMainWnd)
+            return false;
+    }
+    return false;
+}
+
+bool CWinThread::OnIdle(long)
+{
+    if (CWnd* pMainWnd = GetMainWnd(); pMainWnd && pMainWnd->IsKindOf(RUNTIME_CLASS<CFrameWnd>()))
+        static_cast<CFrameWnd*>(pMainWnd)->OnIdleUpdateCmdUI();
+    return false;
+}
+
+CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }

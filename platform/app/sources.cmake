@@ -1,0 +1,15 @@
+target_sources(tavelin_platform PRIVATE
+    app/AfxWin.cpp app/AfxWin.h
+    app/Archive.cpp app/Archive.h
+    app/CommandLineInfo.cpp app/CommandLineInfo.h
+    app/CreateContext.h
+    app/DocTemplate.cpp app/DocTemplate.h
+    app/Document.cpp app/Document.h
+    app/MessageFilter.cpp app/MessageFilter.h
+    app/RecentFileList.cpp app/RecentFileList.h
+    app/ShellRegistration.cpp app/ShellRegistration.h
+    app/SingleDocTemplate.cpp app/SingleDocTemplate.h
+    app/WinApp.cpp app/WinApp.h
+    app/WinAppEx.cpp app/WinAppEx.h
+    app/WinThread.cpp app/WinThread.h
+)

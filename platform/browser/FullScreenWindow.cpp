@@ -1,0 +1,19 @@
+#include "FullScreenWindow.h"
+#include <QAction>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+FullScreenWindow::FullScreenWindow(QWebEnginePage* page)
+    : m_view(new QWebEngineView(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setPage(page);
+    auto* leave = new QAction(this);
+    leave->setShortcut(Qt::Key_Escape);
+    leave->setShortcutContext(Qt::WindowShortcut);
+    connect(leave, &QAction::triggered, page, [page] { page->triggerAction(QWebEnginePage::ExitFullScreen); });
+    addAction(leave);
+    showFullScreen();
+}

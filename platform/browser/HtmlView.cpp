@@ -1,0 +1,120 @@
+#include "HtmlView.h"
+#include "CmdUI.h"
+#include "FrameWnd.h"
+#include "WebBrowserControl.h"
+#include "WndMessages.h"
+#include "afxres.h"
+#include <QVBoxLayout>
+#include <QWidget>
+
+const CRuntimeClass CHtmlView::runtimeClass = CRuntimeClass::dynamic<CHtmlView>("CHtmlView", &CView::runtimeClass);
+
+const CRuntimeClass* CHtmlView::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP* CHtmlView::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        ON_WM_CREATE<&CHtmlView::OnCreate>(),
+        ON_COMMAND<&CHtmlView::OnEditCopy>(ID_EDIT_COPY),
+        ON_COMMAND<&CHtmlView::OnEditCut>(ID_EDIT_CUT),
+        ON_COMMAND<&CHtmlView::OnEditPaste>(ID_EDIT_PASTE),
+        ON_UPDATE_COMMAND_UI<&CHtmlView::OnUpdateEditCopy>(ID_EDIT_COPY),
+        ON_UPDATE_COMMAND_UI<&CHtmlView::OnUpdateEditCut>(ID_EDIT_CUT),
+        ON_UPDATE_COMMAND_UI<&CHtmlView::OnUpdateEditPaste>(ID_EDIT_PASTE),
+    };
+    static constexpr AFX_MSGMAP map{&CView::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CHtmlView::GetMessageMap() const { return GetThisMessageMap(); }
+
+CHtmlView::CHtmlView() = default;
+
+CHtmlView::~CHtmlView() = default;
+
+bool CHtmlView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    // A requested border becomes a sunken client edge.
+    if (cs.style & WS_BORDER) {
+        cs.style &= ~WS_BORDER;
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    }
+    return CView::PreCreateWindow(cs);
+}
+
+int CHtmlView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CView::OnCreate(lpcs) == -1)
+        return -1;
+    auto* control = new WebBrowserControl(m_hWnd);
+    control->setObjectName(QStringLiteral("WebBrowser-%1").arg(AFX_IDW_PANE_FIRST));
+    // The layout keeps the control over the whole client area at every size.
+    auto* layout = new QVBoxLayout(m_hWnd);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+    control->Advise(this);
+    m_pBrowserApp = control;
+    return 0;
+}
+
+WebBrowserControl* CHtmlView::GetBrowserControl() const { return static_cast<WebBrowserControl*>(m_pBrowserApp); }
+
+void CHtmlView::Navigate2(const QString& lpszURL, DWORD dwFlags, const QString& lpszTargetFrameName,
+                          const QString& lpszHeaders)
+{
+    if (m_pBrowserApp)
+        m_pBrowserApp->Navigate2(QVariant(lpszURL), QVariant(static_cast<int>(dwFlags)), QVariant(lpszTargetFrameName),
+                                 QVariant(), QVariant(lpszHeaders));
+}
+
+bool CHtmlView::PreTranslateMessage(MSG* pMsg)
+{
+    // The frames' keys come first, innermost frame first.
+    for (CFrameWnd* frame = GetParentFrame(); frame; frame = frame->GetParentFrame()) {
+        if (frame->PreTranslateMessage(pMsg))
+            return true;
+    }
+    // The control's own keys are handled by the control when the event reaches it.
+    return false;
+}
+
+DWORD CHtmlView::QueryEditCommand(DWORD nCmdID) const
+{
+    IHTMLDocument2* document = nullptr;
+    if (!m_pBrowserApp || m_pBrowserApp->get_Document(&document) != S_OK || !document)
+        return 0;
+    OLECMD cmd{nCmdID, 0};
+    return SUCCEEDED(document->QueryStatus(&CGID_MSHTML, 1, &cmd)) ? cmd.cmdf : 0;
+}
+
+void CHtmlView::ExecEditCommand(DWORD nCmdID)
+{
+    IHTMLDocument2* document = nullptr;
+    if (m_pBrowserApp && m_pBrowserApp->get_Document(&document) == S_OK && document)
+        document->Exec(&CGID_MSHTML, nCmdID, OLECMDEXECOPT_DONTPROMPTUSER, nullptr, nullptr);
+}
+
+void CHtmlView::OnEditCopy() { ExecEditCommand(IDM_COPY); }
+void CHtmlView::OnEditCut() { ExecEditCommand(IDM_CUT); }
+void CHtmlView::OnEditPaste() { ExecEditCommand(IDM_PASTE); }
+void CHtmlView::OnUpdateEditCopy(CCmdUI* pCmdUI) { pCmdUI->Enable(QueryEditCommand(IDM_COPY) & OLECMDF_ENABLED); }
+void CHtmlView::OnUpdateEditCut(CCmdUI* pCmdUI) { pCmdUI->Enable(QueryEditCommand(IDM_CUT) & OLECMDF_ENABLED); }
+void CHtmlView::OnUpdateEditPaste(CCmdUI* pCmdUI) { pCmdUI->Enable(QueryEditCommand(IDM_PASTE) & OLECMDF_ENABLED); }
+
+void CHtmlView::OnStatusTextChange(const QString& lpszText)
+{
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->SetMessageText(lpszText);
+}
+
+void CHtmlView::OnTitleChange(const QString&) {}
+void CHtmlView::OnCommandStateChange(long, bool) {}
+void CHtmlView::OnBeforeNavigate2(const QString&, bool*) {}
+void CHtmlView::OnNavigateComplete2(const QString&) {}
+void CHtmlView::OnDocumentComplete(const QString&) {}
+void CHtmlView::OnNavigateError(const QString&, int, bool*) {}
+void CHtmlView::OnNewWindow2(bool*) {}
+void CHtmlView::OnProgressChange(long, long) {}
+void CHtmlView::OnDownloadBegin() {}
+void CHtmlView::OnDownloadComplete() {}

@@ -1,0 +1,8 @@
+target_sources(tavelin_platform PRIVATE
+    core/AfxTypes.h
+    core/WinDefs.h
+    core/Object.cpp core/Object.h
+    core/MessageMap.h
+    core/CmdTarget.cpp core/CmdTarget.h
+    core/CmdUI.cpp core/CmdUI.h
+)

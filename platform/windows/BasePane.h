@@ -1,0 +1,19 @@
+// A bar or pane of a frame: answers the idle update and knows its alignment.
+#pragma once
+#include "Wnd.h"
+
+class CFrameWnd;
+
+class CBasePane : public CWnd {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    // Brings the pane's items up to date with the command states of pTarget.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler);
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+    void OnIdleUpdateCmdUI(WPARAM wParam);
+};

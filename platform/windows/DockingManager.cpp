@@ -1,0 +1,41 @@
+#include "DockingManager.h"
+#include <algorithm>
+
+CDockingManager::CDockingManager(CFrameWnd* pFrame)
+    : m_pFrame(pFrame)
+{
+}
+
+void CDockingManager::SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme)
+{
+    // Smart docking also docks at once while dragging.
+    m_dockModeGlobal = (dockMode & DT_SMART) ? (dockMode | DT_IMMEDIATE) : dockMode;
+    m_smartDockingTheme = theme;
+}
+
+void CDockingManager::AddPane(CBasePane* pWnd)
+{
+    if (std::find(m_panes.begin(), m_panes.end(), pWnd) == m_panes.end())
+        m_panes.push_back(pWnd);
+}
+
+bool CDockingManager::DockPane(CBasePane* pBar, UINT, const QRect*)
+{
+    AddPane(pBar);
+    return m_dwEnabledDockStyle != 0;
+}
+
+bool CDockingManager::EnableAutoHidePanes(DWORD dwStyle)
+{
+    m_dwEnabledAutoHideStyle |= dwStyle;
+    return true;
+}
+
+void CDockingManager::EnablePaneContextMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeText,
+                                            bool bToolbarsOnly)
+{
+    m_bPaneContextMenu = bEnable;
+    m_uiCustomizeCmd = uiCustomizeCmd;
+    m_strCustomizeText = strCustomizeText;
+    m_bPaneMenuToolbarsOnly = bToolbarsOnly;
+}

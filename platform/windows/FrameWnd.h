@@ -1,0 +1,64 @@
+// A top-level frame window: loads its resource set (title, icon, menu, keys), hosts the view
+// and the bars, routes commands view - document - frame - application, translates its keys.
+#pragma once
+#include "AcceleratorTable.h"
+#include "Wnd.h"
+#include "afxres.h"
+#include <vector>
+
+class CView;
+class CDocument;
+struct CCreateContext;
+
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    virtual bool LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    bool PreCreateWindow(CREATESTRUCT& cs) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    bool OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    CView* GetActiveView() const;
+    void SetActiveView(CView* pViewNew);
+    CDocument* GetActiveDocument() const;
+
+    virtual void InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible);
+    virtual void ActivateFrame(int nCmdShow = -1);
+    virtual void OnUpdateFrameTitle(bool bAddToTitle);
+    void SetTitle(const QString& lpszTitle) { m_strTitle = lpszTitle; }
+    QString GetTitle() const { return m_strTitle; }
+
+    // The message pane of the status bar.
+    virtual void SetMessageText(const QString& lpszText);
+    void SetMessageText(UINT nID);
+    CWnd* GetMessageBar() const;
+
+    // Brings every bar and pane up to date with the command states (the idle update).
+    void OnIdleUpdateCmdUI();
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* parent) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual bool OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+    void OnClose() override;
+    void PostNcDestroy() override;
+    void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+
+    QString m_strTitle;
+    UINT m_nIDHelp = 0;
+    std::vector<ACCEL> m_accelTable;
+    int m_nShowCmd = -1; // the show state that the restored workspace asks for
+
+private:
+    QPointer<QWidget> m_activeView; // the active view's widget: gone with the view
+};

@@ -1,0 +1,38 @@
+// The extended frame: a docking manager for its panes, the pane menu, and the workspace
+// (window placement, bars) restored when it loads and saved when it closes.
+#pragma once
+#include "DockingManager.h"
+#include "FrameWnd.h"
+
+class CBasePane;
+
+class CFrameWndEx : public CFrameWnd {
+public:
+    CFrameWndEx();
+    ~CFrameWndEx() override;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    bool LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    bool PreCreateWindow(CREATESTRUCT& cs) override;
+
+    CDockingManager* GetDockingManager() { return &m_dockManager; }
+    void DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
+    bool EnableAutoHidePanes(DWORD dwDockStyle);
+    void EnablePaneMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeLabel,
+                        UINT uiViewToolbarsMenuEntryID, bool bContextMenuShowsToolbarsOnly = false,
+                        bool bViewMenuShowsToolbarsOnly = false);
+
+    // Gives the window its stored normal rectangle and the show state it is to open in.
+    void RestoreWindowPlacement(const QRect& rectNormal, int nShowCmd);
+
+protected:
+    void OnClose() override;
+
+private:
+    CDockingManager m_dockManager;
+    UINT m_uiViewToolbarsMenuEntryID = 0;
+    bool m_bViewMenuShowsToolbarsOnly = false;
+};

@@ -1,0 +1,27 @@
+// A popup menu built from a menu template, whose items send their commands to a target window
+// and take their enabled states from it just before it opens.
+#pragma once
+#include "MenuTemplate.h"
+#include <QMenu>
+#include <QPointer>
+
+class CWnd;
+
+class CMFCPopupMenu : public QMenu {
+public:
+    CMFCPopupMenu(const std::vector<CMenuTemplateItem>& items, CWnd* pTarget);
+
+    void popupAt(const QPoint& screenPos, bool bRightAlign);
+
+    // Whether a popup opened from a bar takes the keyboard focus (a process-wide setting).
+    static void SetForceMenuFocus(bool bValue) { m_bForceMenuFocus = bValue; }
+    static bool GetForceMenuFocus() { return m_bForceMenuFocus; }
+
+private:
+    void addItems(QMenu* menu, const std::vector<CMenuTemplateItem>& items);
+    void updateItems(QMenu* menu);
+
+    CWnd* m_pTarget;
+    QPointer<QWidget> m_targetWidget; // the target's widget, to notice the target going away
+    static inline bool m_bForceMenuFocus = true;
+};

@@ -1,0 +1,43 @@
+// The status bar: a message pane followed by indicator panes, each named by an identifier
+// whose string is its text; indicators show their text while their update enables them.
+#pragma once
+#include "BasePane.h"
+#include "afxres.h"
+#include <vector>
+
+class QLabel;
+
+class CMFCStatusBar : public CBasePane {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    virtual bool Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                        UINT nID = AFX_IDW_STATUS_BAR);
+    bool SetIndicators(const UINT* lpIDArray, int nIDCount);
+
+    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    UINT GetItemID(int nIndex) const;
+    int CommandToIndex(UINT nIDFind) const;
+    bool SetPaneText(int nIndex, const QString& lpszNewText);
+    QString GetPaneText(int nIndex) const;
+    // Whether an indicator pane is enabled (shows its text).
+    bool IsPaneEnabled(int nIndex) const;
+
+    // The window text of a status bar is the text of its message pane.
+    void SetWindowText(const QString& strText) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler) override;
+
+protected:
+    QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* parent) override;
+
+private:
+    struct Pane {
+        UINT nID;
+        QString text;
+        QLabel* label;
+        bool enabled;
+    };
+    void enablePane(int nIndex, bool bOn);
+    std::vector<Pane> m_panes;
+};

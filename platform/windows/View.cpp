@@ -1,0 +1,55 @@
+#include "View.h"
+#include "CreateContext.h"
+#include "Document.h"
+#include "WndMessages.h"
+
+const CRuntimeClass CView::runtimeClass = CRuntimeClass::identified<CView>("CView", &CWnd::runtimeClass);
+
+const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP* CView::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        ON_WM_CREATE<&CView::OnCreate>(),
+        {WM_INITIALUPDATE, 0, 0, 0, [](CCmdTarget& t, UINT, WPARAM, LPARAM) -> LRESULT {
+             static_cast<CView&>(t).OnInitialUpdateMessage();
+             return 0;
+         }},
+    };
+    static constexpr AFX_MSGMAP map{&CWnd::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CView::GetMessageMap() const { return GetThisMessageMap(); }
+
+CView::CView() = default;
+
+CView::~CView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+int CView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams); pContext && pContext->m_pCurrentDoc)
+        pContext->m_pCurrentDoc->AddView(this);
+    return 0;
+}
+
+void CView::OnInitialUpdateMessage() { OnInitialUpdate(); }
+
+void CView::OnInitialUpdate()
+{
+    if (m_hWnd)
+        m_hWnd->update();
+}
+
+bool CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return true;
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CView::PostNcDestroy() { delete this; }

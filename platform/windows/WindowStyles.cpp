@@ -1,0 +1,101 @@
+#include "WindowStyles.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// Motif window-manager hints: the one way to tell an X11 window manager that a window may be
+// maximised but not resized by its border.
+constexpr unsigned long MWM_HINTS_FUNCTIONS = 1;
+constexpr unsigned long MWM_HINTS_DECORATIONS = 2;
+constexpr unsigned long MWM_FUNC_RESIZE = 2;
+constexpr unsigned long MWM_FUNC_MOVE = 4;
+constexpr unsigned long MWM_FUNC_MINIMIZE = 8;
+constexpr unsigned long MWM_FUNC_MAXIMIZE = 16;
+constexpr unsigned long MWM_FUNC_CLOSE = 32;
+constexpr unsigned long MWM_DECOR_BORDER = 2;
+constexpr unsigned long MWM_DECOR_RESIZEH = 4;
+constexpr unsigned long MWM_DECOR_TITLE = 8;
+constexpr unsigned long MWM_DECOR_MENU = 16;
+constexpr unsigned long MWM_DECOR_MINIMIZE = 32;
+constexpr unsigned long MWM_DECOR_MAXIMIZE = 64;
+
+Display* x11Display()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+void setMotifHints(QWidget* widget, DWORD style)
+{
+    Display* display = x11Display();
+    if (!display)
+        return;
+    unsigned long hints[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, MWM_FUNC_MOVE, MWM_DECOR_BORDER, 0, 0};
+    if (style & WS_THICKFRAME) {
+        hints[1] |= MWM_FUNC_RESIZE;
+        hints[2] |= MWM_DECOR_RESIZEH;
+    }
+    if (style & WS_CAPTION)
+        hints[2] |= MWM_DECOR_TITLE;
+    if (style & WS_SYSMENU) {
+        hints[1] |= MWM_FUNC_CLOSE;
+        hints[2] |= MWM_DECOR_MENU;
+    }
+    if (style & WS_MINIMIZEBOX) {
+        hints[1] |= MWM_FUNC_MINIMIZE;
+        hints[2] |= MWM_DECOR_MINIMIZE;
+    }
+    if (style & WS_MAXIMIZEBOX) {
+        hints[1] |= MWM_FUNC_MAXIMIZE;
+        hints[2] |= MWM_DECOR_MAXIMIZE;
+    }
+    const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, static_cast<Window>(widget->winId()), atom, atom, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
+    XFlush(display);
+}
+
+Qt::WindowFlags topLevelFlags(DWORD style)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QRect defaultTopLevelGeometry()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(std::min(1024, area.width() * 4 / 5), std::min(720, area.height() * 4 / 5));
+    return QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
+} // namespace
+
+void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
+{
+    const bool child = cs.style & WS_CHILD;
+    if (!child) {
+        widget->setWindowFlags(topLevelFlags(cs.style));
+        QRect geometry = defaultTopLevelGeometry();
+        if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT)
+            geometry = QRect(cs.x, cs.y, cs.cx, cs.cy);
+        widget->setGeometry(geometry);
+        widget->winId();
+        setMotifHints(widget, cs.style);
+    } else if (cs.cx > 0 && cs.cy > 0) {
+        widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    }
+    if (!cs.lpszName.isNull())
+        widget->setWindowTitle(cs.lpszName);
+}

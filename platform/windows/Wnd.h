@@ -1,0 +1,110 @@
+// A window of the framework, carried by a Qt widget: creation steps, message dispatch through
+// the class's table, parent/child relations and the few window operations the program uses.
+#pragma once
+#include "CmdTarget.h"
+#include <QWidget>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class CWnd;
+class CFrameWnd;
+struct CCreateContext;
+struct CMenuTemplateItem;
+
+struct CREATESTRUCT {
+    void* lpCreateParams = nullptr;
+    const std::vector<CMenuTemplateItem>* hMenu = nullptr;
+    CWnd* hwndParent = nullptr;
+    int cy = CW_USEDEFAULT;
+    int cx = CW_USEDEFAULT;
+    int y = CW_USEDEFAULT;
+    int x = CW_USEDEFAULT;
+    DWORD style = 0;
+    QString lpszName;
+    QString lpszClass;
+    DWORD dwExStyle = 0;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// One input event as the message loop offers it to the windows' pre-translation.
+struct MSG {
+    QWidget* hwnd = nullptr; // the widget the event is for
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    QPoint pt;                           // pointer position, screen coordinates
+    Qt::KeyboardModifiers modifiers;     // modifier keys held with the event
+};
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    QWidget* GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandlePermanent(const QWidget* hWnd);
+    // The window that owns a widget: the widget's own, or the nearest ancestor's.
+    static CWnd* FromWidgetOrAncestor(const QWidget* widget);
+
+    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+    virtual bool Create(const QString& lpszClassName, const QString& lpszWindowName, DWORD dwStyle,
+                        const QRect& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+    bool CreateEx(DWORD dwExStyle, const QString& lpszClassName, const QString& lpszWindowName, DWORD dwStyle,
+                  const QRect& rect, CWnd* pParentWnd, UINT nID, void* lpParam = nullptr);
+    // As above, from a creation record that the caller has already prepared.
+    bool CreateFromStruct(CREATESTRUCT& cs, UINT nID);
+    virtual bool DestroyWindow();
+
+    virtual bool PreTranslateMessage(MSG* pMsg);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, bool bDeep = true);
+
+    CWnd* GetParent() const;
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    CWnd* GetDescendantWindow(UINT nID) const;
+    UINT GetDlgCtrlID() const { return m_nID; }
+    DWORD GetStyle() const { return m_dwStyle; }
+    DWORD GetExStyle() const { return m_dwExStyle; }
+
+    bool ShowWindow(int nCmdShow);
+    void UpdateWindow();
+    bool RedrawWindow(const QRect* lpRectUpdate = nullptr, const void* prgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_ERASE);
+    bool IsWindowVisible() const;
+    bool EnableWindow(bool bEnable = true);
+    bool IsWindowEnabled() const;
+    virtual void SetWindowText(const QString& strText);
+    QString GetWindowText() const;
+    QRect GetClientRect() const;
+    void ClientToScreen(QPoint& point) const;
+    void ScreenToClient(QPoint& point) const;
+    void SetFocus();
+
+protected:
+    // Window procedure: the class's message table first, then the default handling.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+
+    // The widget that carries this window; parent is the parent window's widget, if any.
+    virtual QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* parent);
+    virtual void OnClose();
+    virtual void PostNcDestroy();
+
+    QPointer<QWidget> m_hWnd;
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+    UINT m_nID = 0;
+
+private:
+    friend class WndEventBridge;
+    void Attach(QWidget* widget);
+    void OnNcDestroy();
+};

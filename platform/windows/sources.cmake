@@ -1,0 +1,22 @@
+target_sources(tavelin_platform PRIVATE
+    windows/BasePane.cpp windows/BasePane.h
+    windows/ContextMenuManager.cpp windows/ContextMenuManager.h
+    windows/DockingManager.cpp windows/DockingManager.h
+    windows/FrameWindow.cpp windows/FrameWindow.h
+    windows/FrameWnd.cpp windows/FrameWnd.h
+    windows/FrameWndEx.cpp windows/FrameWndEx.h
+    windows/KeyboardManager.h
+    windows/LockKeys.cpp windows/LockKeys.h
+    windows/MFCMenuBar.cpp windows/MFCMenuBar.h
+    windows/MFCPopupMenu.cpp windows/MFCPopupMenu.h
+    windows/MFCStatusBar.cpp windows/MFCStatusBar.h
+    windows/MFCToolBar.cpp windows/MFCToolBar.h
+    windows/MFCToolTipCtrl.cpp windows/MFCToolTipCtrl.h
+    windows/MFCToolTipInfo.h
+    windows/TooltipManager.cpp windows/TooltipManager.h
+    windows/View.cpp windows/View.h
+    windows/WindowStyles.cpp windows/WindowStyles.h
+    windows/Wnd.cpp windows/Wnd.h
+    windows/WndEventBridge.cpp windows/WndEventBridge.h
+    windows/WndMessages.h
+)
