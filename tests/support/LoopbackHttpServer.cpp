@@ -137,7 +137,8 @@ std::optional<ByteRange> parseRange(const QByteArray& header, qint64 size)
         return ByteRange{std::max<qint64>(0, size - *suffix), *suffix == 0 ? -1 : size - 1};
     }
     const std::optional<qint64> first = parseOffset(from);
-    const std::optional<qint64> last = to.isEmpty() ? std::optional(std::numeric_limits<qint64>::max()) : parseOffset(to);
+    const std::optional<qint64> last =
+        to.isEmpty() ? std::optional(std::numeric_limits<qint64>::max()) : parseOffset(to);
     if (!first || !last || *last < *first)
         return std::nullopt;
     return ByteRange{*first, std::min(*last, size - 1)};
