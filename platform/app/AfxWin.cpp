@@ -100,9 +100,10 @@ bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) { return picce && p
 
 void AfxPostQuitMessage(int nExitCode) { QCoreApplication::exit(nExitCode); }
 
-void AfxWinInit()
+void AfxWinInit(const QStringList& arguments)
 {
     CWinApp* pApp = AfxGetApp();
+    pApp->m_arguments = arguments;
     pApp->m_pszExeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     if (pApp->m_pszAppName.isEmpty() && !AfxLoadString(AFX_IDS_APP_TITLE, pApp->m_pszAppName))
         pApp->m_pszAppName = pApp->m_pszExeName;
@@ -124,7 +125,10 @@ int AfxWinMain(int argc, char* argv[])
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return EXIT_FAILURE;
-    AfxWinInit();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    AfxWinInit(arguments);
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd)
             pApp->m_pMainWnd->DestroyWindow();

@@ -3,6 +3,7 @@
 #pragma once
 #include "WinDefs.h"
 #include <QString>
+#include <QStringList>
 
 class CWinApp;
 class CWinThread;
@@ -29,9 +30,9 @@ bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 // Ends the message loop with this exit code.
 void AfxPostQuitMessage(int nExitCode);
 
-// Prepares the framework for the application object: names, identity, input pre-translation.
-// Needs the QApplication.
-void AfxWinInit();
+// Prepares the framework for the application object: names, identity, the command line
+// (arguments[0] is the program), input pre-translation. Needs the QApplication.
+void AfxWinInit(const QStringList& arguments);
 // The program's entry: creates the QApplication unless one exists, runs the application
 // object's start-up, loop and exit, and returns the process exit status.
 int AfxWinMain(int argc, char* argv[]);

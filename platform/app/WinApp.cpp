@@ -169,7 +169,7 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList& args = m_arguments;
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString param = args.at(i);
         // '/' also starts every absolute path here: it marks a switch only on a single word

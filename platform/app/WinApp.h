@@ -59,6 +59,7 @@ public:
     int m_nNumPreviewPages = 0;
     int m_nCmdShow = SW_SHOWNORMAL;
     const CCommandLineInfo* m_pCmdInfo = nullptr;
+    QStringList m_arguments; // the command line, the program first
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
