@@ -123,12 +123,12 @@ std::optional<ByteRange> parseRange(const QByteArray& header, qint64 size)
 {
     if (!header.startsWith("bytes=") || header.contains(','))
         return std::nullopt;
-    const QByteArray spec = header.mid(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
+    const QByteArray rangeText = header.mid(6).trimmed();
+    const qsizetype dash = rangeText.indexOf('-');
     if (dash < 0)
         return std::nullopt;
-    const QByteArray from = spec.left(dash).trimmed();
-    const QByteArray to = spec.mid(dash + 1).trimmed();
+    const QByteArray from = rangeText.left(dash).trimmed();
+    const QByteArray to = rangeText.mid(dash + 1).trimmed();
 
     if (from.isEmpty()) {  // "-n": the last n bytes
         const std::optional<qint64> suffix = parseOffset(to);
