@@ -3,10 +3,9 @@
 #include "WinApp.h"
 #include <QFileInfo>
 
-CRecentFileList::CRecentFileList(UINT nStart, const QString& lpszSection, const QString& lpszEntryFormat, int nSize,
+CRecentFileList::CRecentFileList(UINT /*nStart: the menu position, unused without a menu*/, const QString& lpszSection, const QString& lpszEntryFormat, int nSize,
                                  int nMaxDispLen)
-    : m_nStart(nStart)
-    , m_strSectionName(lpszSection)
+    : m_strSectionName(lpszSection)
     , m_strEntryFormat(lpszEntryFormat)
     , m_nSize(nSize)
     , m_nMaxDisplayLength(nMaxDispLen)

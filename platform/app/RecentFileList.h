@@ -20,7 +20,6 @@ public:
 private:
     QString entryName(int nIndex) const;
 
-    UINT m_nStart;
     QString m_strSectionName;
     QString m_strEntryFormat;
     int m_nSize;
