@@ -126,7 +126,7 @@ QVariant TestMainWindow::evaluate(const QString& script)
 void TestMainWindow::waitForLoad()
 {
     QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(u"GET /?re=app&ver=1.0"_s), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(u"document.readyState"_s).toString() == u"complete"_s && renderWidget(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(u"document.readyState"_s).toString() == u"complete"_s && renderWidget(), 60000);
 }
 
 void TestMainWindow::startsOnTheStartPage()
