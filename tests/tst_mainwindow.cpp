@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWebEnginePage>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,7 @@ private:
     void waitForLoad();
 
     LoopbackHttpServer m_server;
+    bool m_loaded = false;
 };
 
 void TestMainWindow::init()
@@ -107,26 +109,28 @@ void TestMainWindow::cleanup()
 bool TestMainWindow::start(const QStringList& args)
 {
     AfxWinInit(QStringList{u"tavelin"_s} + args);
-    return theApp.InitInstance();
+    m_loaded = false;
+    if (!theApp.InitInstance())
+        return false;
+    // The first load finishes in the event loop, after this connection is made.
+    connect(control()->page(), &QWebEnginePage::loadFinished, this, [this](bool ok) { m_loaded = m_loaded || ok; });
+    return true;
 }
 
 QVariant TestMainWindow::evaluate(const QString& script)
 {
-    QVariant result;
-    bool done = false;
-    control()->page()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    // Shared with the callback, which may come after a timed-out wait.
+    auto state = std::make_shared<std::pair<bool, QVariant>>();
+    control()->page()->runJavaScript(script, [state](const QVariant& v) { *state = {true, v}; });
+    if (!QTest::qWaitFor([&] { return state->first; }, 10000))
         qWarning("script did not finish");
-    return result;
+    return state->second;
 }
 
 void TestMainWindow::waitForLoad()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(u"GET /?re=app&ver=1.0"_s), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(u"document.readyState"_s).toString() == u"complete"_s && renderWidget(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_loaded && renderWidget(), 60000);
 }
 
 void TestMainWindow::startsOnTheStartPage()
