@@ -10,7 +10,8 @@ function(tavelin_embed_rc target rc_file module)
         list(APPEND includes /I "${dir}")
     endforeach()
     add_custom_command(OUTPUT "${out}"
-        COMMAND "${LLVM_RC}" /C 65001 ${includes} /FO "${out}" "${CMAKE_CURRENT_SOURCE_DIR}/${rc_file}"
+        # "--" ends the switches: llvm-rc would read a path such as /check/... as its /C switch.
+        COMMAND "${LLVM_RC}" /C 65001 ${includes} /FO "${out}" -- "${CMAKE_CURRENT_SOURCE_DIR}/${rc_file}"
         DEPENDS "${rc_file}" ${ARG_DEPENDS}
         COMMENT "Compiling resources ${rc_file}"
         VERBATIM)
