@@ -1,5 +1,6 @@
 // The program started in this process against a loopback portal: the start page, the main
-// window, the right-button filter and edit popup, status text, silent mode, start-up failures.
+// window, the right-button filter and edit popup, status text, silent mode, the command line
+// and start-up failures. Pointer and keys go through the X server, as a user's would.
 #include "AfxWin.h"
 #include "Document.h"
 #include "LoopbackHttpServer.h"
@@ -11,6 +12,7 @@
 #include "TavelinApp.h"
 #include "TavelinView.h"
 #include "WebBrowserControl.h"
+#include "XTestInput.h"
 #include "afxres.h"
 #include "resource.h"
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWebEnginePage>
+#include <X11/keysym.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -69,11 +72,17 @@ private slots:
     void init();
     void cleanup();
     void startsOnTheStartPage();
+    void frameMaximisesButHasNoSizingBorder();
     void rightButtonFilterAndEditPopup();
+    void keyboardRequestOpensPopupAtViewOrigin();
+    void hoveredLinkShowsInMessagePane();
     void silentModeSuppressesAlerts();
     void closingEndsTheLoopWithZero();
+    void openingAFileRecordsIt_data();
     void openingAFileRecordsIt();
     void missingFileReportsAndFails();
+    void registerSwitchesShowNoWindowAndSaveNothing_data();
+    void registerSwitchesShowNoWindowAndSaveNothing();
     void engineFailureShowsMessage100();
 
 private:
@@ -83,27 +92,31 @@ private:
     WebBrowserControl* control() const { return view()->GetBrowserControl(); }
     QWidget* renderWidget() const { return control()->focusProxy(); }
     QVariant evaluate(const QString& script);
+    QPoint linkCentre(const QString& id);
+    QList<QWidget*> visiblePopups() const;
     void waitForLoad();
 
-    LoopbackHttpServer m_server;
+    std::unique_ptr<LoopbackHttpServer> m_server;
     bool m_loaded = false;
 };
 
 void TestMainWindow::init()
 {
-    m_server.setRoute(u"/"_s, "text/html", portalPage);
-    m_server.setRoute(u"/film.html"_s, "text/html", "<html><body>film</body></html>");
-    QVERIFY(m_server.listen());
+    m_server = std::make_unique<LoopbackHttpServer>();
+    m_server->setRoute(u"/"_s, "text/html", portalPage);
+    m_server->setRoute(u"/film.html"_s, "text/html", "<html><body>film</body></html>");
+    QVERIFY(m_server->listen());
     // The portal host setting points the program at this server.
     CSettingsStore store(false, false);
     QVERIFY(store.CreateKey(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"_s));
-    QVERIFY(store.Write(u"PortalHost"_s, m_server.hostAndPort()));
+    QVERIFY(store.Write(u"PortalHost"_s, m_server->hostAndPort()));
 }
 
 void TestMainWindow::cleanup()
 {
     if (theApp.m_pMainWnd)
         theApp.m_pMainWnd->DestroyWindow();
+    m_server.reset();
 }
 
 bool TestMainWindow::start(const QStringList& args)
@@ -127,9 +140,28 @@ QVariant TestMainWindow::evaluate(const QString& script)
     return state->second;
 }
 
+// The centre of the element with this id, in screen coordinates.
+QPoint TestMainWindow::linkCentre(const QString& id)
+{
+    const QVariantList centre = evaluate(u"(r => [r.x + r.width / 2, r.y + r.height / 2])"
+                                         u"(document.getElementById('%1').getBoundingClientRect())"_s.arg(id))
+                                    .toList();
+    return centre.size() == 2 ? renderWidget()->mapToGlobal(QPoint(centre[0].toInt(), centre[1].toInt())) : QPoint();
+}
+
+QList<QWidget*> TestMainWindow::visiblePopups() const
+{
+    QList<QWidget*> popups;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && dynamic_cast<CMFCPopupMenu*>(widget))
+            popups << widget;
+    }
+    return popups;
+}
+
 void TestMainWindow::waitForLoad()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(m_loaded && renderWidget(), 60000);
 }
 
@@ -153,6 +185,32 @@ void TestMainWindow::startsOnTheStartPage()
     QCOMPARE(control()->page()->title(), u"Another title"_s);
     QCOMPARE(frame()->GetWindowText(), u"Quillora影视大全"_s);
     QCOMPARE(frame()->GetSafeHwnd()->windowTitle(), u"Quillora影视大全"_s);
+}
+
+void TestMainWindow::frameMaximisesButHasNoSizingBorder()
+{
+    QVERIFY(start());
+    waitForLoad();
+    QWidget* window = frame()->GetSafeHwnd();
+    QTRY_VERIFY(window->frameGeometry().top() < window->geometry().top());
+    const QRect normal = window->geometry();
+    const QRect outer = window->frameGeometry();
+
+    // The outermost pixels of the right and the bottom edge, dragged outwards.
+    const QPoint right(outer.right(), outer.center().y()), bottom(outer.center().x(), outer.bottom());
+    XTestInput::drag(right, right + QPoint(80, 0));
+    XTestInput::drag(bottom, bottom + QPoint(0, 80));
+    XTestInput::drag(outer.bottomRight(), outer.bottomRight() + QPoint(80, 80));
+    QTest::qWait(300);
+    QCOMPARE(window->size(), normal.size());
+
+    const auto caption = [window] { return QPoint(window->geometry().center().x(), (window->frameGeometry().top() + window->geometry().top()) / 2); };
+    XTestInput::click(caption(), 2);
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->width() > normal.width() && window->height() > normal.height());
+    XTestInput::click(caption(), 2);
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->size(), normal.size());
 }
 
 void TestMainWindow::rightButtonFilterAndEditPopup()
@@ -180,6 +238,35 @@ void TestMainWindow::rightButtonFilterAndEditPopup()
     QVERIFY2(!seen.contains(u"mousedown:2"_s) && !seen.contains(u"dblclick"_s), qPrintable(seen));
 }
 
+void TestMainWindow::keyboardRequestOpensPopupAtViewOrigin()
+{
+    QVERIFY(start());
+    waitForLoad();
+    // A click on the page gives it the keyboard, as it would for a user.
+    XTestInput::click(renderWidget()->mapToGlobal(QPoint(300, 600)));
+    QTRY_COMPARE(QApplication::focusWidget(), renderWidget());
+    XTestInput::keyClick(XK_Menu);
+    QTRY_COMPARE(visiblePopups().size(), 1);
+    QCOMPARE(visiblePopups().front()->pos(), view()->GetSafeHwnd()->mapToGlobal(QPoint(5, 5)));
+    // The page's own answer to the key must not open a second popup.
+    QTest::qWait(500);
+    QCOMPARE(visiblePopups().size(), 1);
+}
+
+void TestMainWindow::hoveredLinkShowsInMessagePane()
+{
+    QVERIFY(start());
+    waitForLoad();
+    const QPoint link = linkCentre(u"film"_s);
+    QVERIFY(!link.isNull());
+    XTestInput::moveTo(link - QPoint(0, 3));
+    XTestInput::moveTo(link);
+    QTRY_COMPARE(frame()->statusBar().GetPaneText(0), m_server->url(u"/film.html"_s).toString());
+    // Off the link, the page's next status text takes the pane.
+    XTestInput::moveTo(renderWidget()->mapToGlobal(QPoint(300, 600)));
+    QTRY_COMPARE(frame()->statusBar().GetPaneText(0), QString());
+}
+
 void TestMainWindow::silentModeSuppressesAlerts()
 {
     QVERIFY(start());
@@ -198,13 +285,22 @@ void TestMainWindow::closingEndsTheLoopWithZero()
     QVERIFY(storeText().contains(u"\"ShowCmd\"=dword:00000001"_s));
 }
 
+void TestMainWindow::openingAFileRecordsIt_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("content") << QByteArray("content the document never reads");
+    // An empty file is opened and closed without an archive.
+    QTest::newRow("empty") << QByteArray();
+}
+
 void TestMainWindow::openingAFileRecordsIt()
 {
+    QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"片单.txt"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("content the document never reads");
+    file.write(content);
     file.close();
     QVERIFY(start({path}));
     QCOMPARE(frame()->GetActiveDocument()->GetTitle(), u"片单.txt"_s);
@@ -227,6 +323,52 @@ void TestMainWindow::missingFileReportsAndFails()
     QCOMPARE(AfxWinMain(2, argv), EXIT_FAILURE);
     QCOMPARE(text, AfxFormatString1(AFX_IDP_FILE_NOT_FOUND, path));
     QCOMPARE(theApp.m_pMainWnd, nullptr);
+}
+
+void TestMainWindow::registerSwitchesShowNoWindowAndSaveNothing_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("registers");
+    QTest::newRow("/Register") << u"/Register"_s << true;
+    QTest::newRow("-RegserverPerUser") << u"-RegserverPerUser"_s << true;
+    QTest::newRow("/Unregister") << u"/Unregister"_s << false;
+    QTest::newRow("-UnregserverPerUser") << u"-UnregserverPerUser"_s << false;
+}
+
+void TestMainWindow::registerSwitchesShowNoWindowAndSaveNothing()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, registers);
+    const QString entry = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications/Tavelin.AppID.NoVersion.desktop"_s;
+    if (!registers) {
+        QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+        QFile existing(entry);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("[Desktop Entry]\n");
+    }
+    {
+        // An ordinary run rewrites the recent-file list's key, and with it drops this value.
+        CSettingsStore store(false, false);
+        QVERIFY(store.CreateKey(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Recent File List"_s));
+        QVERIFY(store.Write(u"Stale"_s, u"left by hand"_s));
+    }
+    const QString storeBefore = storeText();
+    QVERIFY(storeBefore.contains(u"Stale"_s));
+
+    QByteArray program = "tavelin", argument = option.toLocal8Bit();
+    char* argv[] = {program.data(), argument.data()};
+    QCOMPARE(AfxWinMain(2, argv), 0);
+    QCOMPARE(theApp.m_pMainWnd, nullptr);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!widget->isVisible());
+    QCOMPARE(QFile::exists(entry), registers);
+    if (registers) {
+        QFile written(entry);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        QVERIFY2(text.contains(u"\nExec=\""_s + QCoreApplication::applicationFilePath() + u"\" %f\n"_s), qPrintable(text));
+    }
+    QCOMPARE(storeText(), storeBefore);
 }
 
 void TestMainWindow::engineFailureShowsMessage100()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
@@ -244,7 +245,9 @@ HRESULT WebBrowserControl::get_LocationURL(QString* pUrl)
 
 void WebBrowserControl::contextMenuEvent(QContextMenuEvent* event)
 {
-    passContextMenuToHost(event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : event->globalPos());
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard || m_menuKeyPressed;
+    m_menuKeyPressed = false;
+    passContextMenuToHost(fromKeyboard ? QPoint(-1, -1) : event->globalPos());
     event->accept();
 }
 
@@ -266,6 +269,13 @@ bool WebBrowserControl::event(QEvent* event)
 
 bool WebBrowserControl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        m_menuKeyPressed = key->key() == Qt::Key_Menu
+                           || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        m_menuKeyPressed = false;
+    }
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // The page gets its mouseup first; then the release asks for a context menu.
         const QPoint screenPos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();

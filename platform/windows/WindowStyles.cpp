@@ -32,7 +32,8 @@ Display* x11Display()
 void setMotifHints(QWidget* widget, DWORD style)
 {
     Display* display = x11Display();
-    if (!display)
+    const WId window = widget->internalWinId();
+    if (!display || !window)
         return;
     unsigned long hints[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, MWM_FUNC_MOVE, MWM_DECOR_BORDER, 0, 0};
     if (style & WS_THICKFRAME) {
@@ -54,10 +55,28 @@ void setMotifHints(QWidget* widget, DWORD style)
         hints[2] |= MWM_DECOR_MAXIMIZE;
     }
     const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(display, static_cast<Window>(widget->winId()), atom, atom, 32, PropModeReplace,
+    XChangeProperty(display, static_cast<Window>(window), atom, atom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(hints), 5);
     XFlush(display);
 }
+
+// Qt writes its own hints, which always allow resizing, whenever it makes the native window
+// anew (as it does when a web view joins the window): put ours back each time.
+class MotifHintsKeeper : public QObject {
+public:
+    MotifHintsKeeper(QWidget* widget, DWORD style) : QObject(widget), m_style(style) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+            setMotifHints(static_cast<QWidget*>(watched), m_style);
+        return false;
+    }
+
+private:
+    DWORD m_style;
+};
 
 Qt::WindowFlags topLevelFlags(DWORD style)
 {
@@ -93,6 +112,7 @@ void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
         widget->setGeometry(geometry);
         widget->winId();
         setMotifHints(widget, cs.style);
+        new MotifHintsKeeper(widget, cs.style);
     } else if (cs.cx > 0 && cs.cy > 0) {
         widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     }
