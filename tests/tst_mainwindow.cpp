@@ -2,7 +2,9 @@
 // window, the right-button filter and edit popup, status text, silent mode, the command line
 // and start-up failures. Pointer and keys go through the X server, as a user's would.
 #include "AfxWin.h"
+#include "CommandLineInfo.h"
 #include "Document.h"
+#include "FullScreenWindow.h"
 #include "LoopbackHttpServer.h"
 #include "MFCPopupMenu.h"
 #include "MainFrame.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,14 +35,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray portalPage = R"(<!doctype html><html><head><meta charset="utf-8"><title>Another title</title>
+const QByteArray portalPage = R"html(<!doctype html><html><head><meta charset="utf-8"><title>Another title</title>
 <style>body{margin:0;height:2000px} a{display:block;font-size:40px;margin:40px}</style></head><body>
 <a id="film" href="/film.html">Film</a>
+<a id="popup" href="/film.html" target="_blank">Film in a new window</a>
+<button id="full" style="font-size:40px" onclick="document.documentElement.requestFullscreen()">Full screen</button>
 <script>
 window.seen = [];
 for (const type of ['mousedown', 'mouseup', 'dblclick', 'contextmenu'])
     document.addEventListener(type, e => window.seen.push(type + ':' + e.button));
-</script></body></html>)";
+</script></body></html>)html";
 
 const QString storePath = u"/应用程序向导生成的本地应用程序/Tavelin.reg"_s;
 
@@ -73,14 +78,21 @@ private slots:
     void cleanup();
     void startsOnTheStartPage();
     void frameMaximisesButHasNoSizingBorder();
+    void lockIndicatorsFollowTheKeyboard();
     void rightButtonFilterAndEditPopup();
     void keyboardRequestOpensPopupAtViewOrigin();
     void hoveredLinkShowsInMessagePane();
     void silentModeSuppressesAlerts();
+    void newWindowsCloseWithTheMainWindow();
+    void fullScreenEndsWhenItsWindowIsClosed();
     void closingEndsTheLoopWithZero();
+    void placementOnNoScreenIsNotRestored();
     void openingAFileRecordsIt_data();
     void openingAFileRecordsIt();
     void missingFileReportsAndFails();
+    void commandLineIsParsed_data();
+    void commandLineIsParsed();
+    void embeddingEndsStartUpWithoutWindow();
     void registerSwitchesShowNoWindowAndSaveNothing_data();
     void registerSwitchesShowNoWindowAndSaveNothing();
     void engineFailureShowsMessage100();
@@ -91,9 +103,11 @@ private:
     CTavelinView* view() const { return static_cast<CTavelinView*>(frame()->GetActiveView()); }
     WebBrowserControl* control() const { return view()->GetBrowserControl(); }
     QWidget* renderWidget() const { return control()->focusProxy(); }
-    QVariant evaluate(const QString& script);
+    // Runs script on the page, by default the view's current one.
+    QVariant evaluate(const QString& script, QWebEnginePage* page = nullptr);
     QPoint linkCentre(const QString& id);
     QList<QWidget*> visiblePopups() const;
+    template <typename T> T* topLevel(const QWidget* except = nullptr) const;
     void waitForLoad();
 
     std::unique_ptr<LoopbackHttpServer> m_server;
@@ -130,11 +144,11 @@ bool TestMainWindow::start(const QStringList& args)
     return true;
 }
 
-QVariant TestMainWindow::evaluate(const QString& script)
+QVariant TestMainWindow::evaluate(const QString& script, QWebEnginePage* page)
 {
     // Shared with the callback, which may come after a timed-out wait.
     auto state = std::make_shared<std::pair<bool, QVariant>>();
-    control()->page()->runJavaScript(script, [state](const QVariant& v) { *state = {true, v}; });
+    (page ? page : control()->page())->runJavaScript(script, [state](const QVariant& v) { *state = {true, v}; });
     if (!QTest::qWaitFor([&] { return state->first; }, 10000))
         qWarning("script did not finish");
     return state->second;
@@ -159,6 +173,16 @@ QList<QWidget*> TestMainWindow::visiblePopups() const
     return popups;
 }
 
+// The first top-level widget of type T other than except.
+template <typename T> T* TestMainWindow::topLevel(const QWidget* except) const
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = dynamic_cast<T*>(widget); found && widget != except)
+            return found;
+    }
+    return nullptr;
+}
+
 void TestMainWindow::waitForLoad()
 {
     QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
@@ -175,8 +199,12 @@ void TestMainWindow::startsOnTheStartPage()
     QCOMPARE(frame()->toolBar().GetWindowText(), u"标准"_s);
     QCOMPARE(frame()->statusBar().GetCount(), 4);
     QCOMPARE(frame()->statusBar().GetPaneText(0), u"就绪"_s);
-    for (int i = 1; i < 4; ++i)
-        QCOMPARE(frame()->statusBar().GetPaneText(i), AfxLoadString(frame()->statusBar().GetItemID(i)));
+    const QList<std::pair<UINT, QString>> indicators{
+        {ID_INDICATOR_CAPS, u"CAP"_s}, {ID_INDICATOR_NUM, u"NUM"_s}, {ID_INDICATOR_SCRL, u"SCRL"_s}};
+    for (int i = 1; i < 4; ++i) {
+        QCOMPARE(frame()->statusBar().GetItemID(i), indicators[i - 1].first);
+        QCOMPARE(frame()->statusBar().GetPaneText(i), indicators[i - 1].second);
+    }
     QVERIFY(storeText().contains(u"[HKEY_CURRENT_USER\\SOFTWARE\\应用程序向导生成的本地应用程序\\Tavelin\\Workspace]\n"
                                  u"\"ApplicationLook\"=dword:000000d2"_s,
                                  Qt::CaseInsensitive));
@@ -211,6 +239,23 @@ void TestMainWindow::frameMaximisesButHasNoSizingBorder()
     XTestInput::click(caption(), 2);
     QTRY_VERIFY(!window->isMaximized());
     QTRY_COMPARE(window->size(), normal.size());
+}
+
+void TestMainWindow::lockIndicatorsFollowTheKeyboard()
+{
+    QVERIFY(start());
+    waitForLoad();
+    XTestInput::click(renderWidget()->mapToGlobal(QPoint(300, 600)));
+    const CMFCStatusBar& bar = frame()->statusBar();
+    // The test display's keyboard has no Scroll Lock light.
+    const QList<std::pair<int, unsigned long>> locks{{1, XK_Caps_Lock}, {2, XK_Num_Lock}};
+    for (const auto& [pane, key] : locks) {
+        const bool wasOn = bar.IsPaneEnabled(pane);
+        XTestInput::keyClick(key);
+        QTRY_COMPARE(bar.IsPaneEnabled(pane), !wasOn);
+        XTestInput::keyClick(key);
+        QTRY_COMPARE(bar.IsPaneEnabled(pane), wasOn);
+    }
 }
 
 void TestMainWindow::rightButtonFilterAndEditPopup()
@@ -275,6 +320,38 @@ void TestMainWindow::silentModeSuppressesAlerts()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
+void TestMainWindow::newWindowsCloseWithTheMainWindow()
+{
+    QVERIFY(start());
+    waitForLoad();
+    XTestInput::click(linkCentre(u"popup"_s));
+    QPointer<WebBrowserControl> window;
+    QTRY_VERIFY((window = topLevel<WebBrowserControl>(control())));
+    QTRY_COMPARE(window->page()->url(), m_server->url(u"/film.html"_s));
+    QVERIFY(window->isVisible());
+    theApp.m_pMainWnd->DestroyWindow();
+    QVERIFY(window.isNull());
+}
+
+void TestMainWindow::fullScreenEndsWhenItsWindowIsClosed()
+{
+    QVERIFY(start());
+    waitForLoad();
+    QWebEnginePage* page = control()->page();
+    XTestInput::click(linkCentre(u"full"_s));
+    QTRY_VERIFY(topLevel<FullScreenWindow>() && topLevel<FullScreenWindow>()->isVisible());
+    // The page itself now shows in the full-screen window.
+    QTRY_VERIFY(evaluate(u"document.fullscreenElement !== null"_s, page).toBool());
+    XTestInput::requestClose(topLevel<FullScreenWindow>()->winId());
+    QTRY_COMPARE(topLevel<FullScreenWindow>(), nullptr);
+    QTRY_VERIFY(evaluate(u"document.fullscreenElement === null"_s, page).toBool());
+    QCOMPARE(control()->page(), page);
+    QVERIFY(renderWidget()->isVisible());
+    // Full screen can be asked for again.
+    XTestInput::click(linkCentre(u"full"_s));
+    QTRY_VERIFY(topLevel<FullScreenWindow>() && topLevel<FullScreenWindow>()->isVisible());
+}
+
 void TestMainWindow::closingEndsTheLoopWithZero()
 {
     QVERIFY(start());
@@ -283,6 +360,20 @@ void TestMainWindow::closingEndsTheLoopWithZero()
     QCOMPARE(theApp.Run(), 0);
     QCOMPARE(theApp.m_pMainWnd, nullptr);
     QVERIFY(storeText().contains(u"\"ShowCmd\"=dword:00000001"_s));
+}
+
+void TestMainWindow::placementOnNoScreenIsNotRestored()
+{
+    {
+        CSettingsStore store(false, false);
+        QVERIFY(store.CreateKey(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Workspace\\WindowPlacement"_s));
+        QVERIFY(store.Write(u"MainWindowRect"_s, QRect(20000, 20000, 800, 600)));
+        QVERIFY(store.Write(u"ShowCmd"_s, 1));
+    }
+    QVERIFY(start());
+    QWidget* window = frame()->GetSafeHwnd();
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->geometry()));
 }
 
 void TestMainWindow::openingAFileRecordsIt_data()
@@ -315,14 +406,68 @@ void TestMainWindow::openingAFileRecordsIt()
 
 void TestMainWindow::missingFileReportsAndFails()
 {
-    const QString path = QDir::tempPath() + u"/no-such-dir-xyz/missing.txt"_s;
+    // A file name is shown as it is, never as markup.
+    const QString path = QDir::tempPath() + u"/no-such-dir-xyz/<b>missing</b>.txt"_s;
     QString text;
-    onMessageBox([&](QMessageBox* box) { text = box->text(); });
+    Qt::TextFormat format = Qt::AutoText;
+    onMessageBox([&](QMessageBox* box) {
+        text = box->text();
+        format = box->textFormat();
+    });
     QByteArray program = "tavelin", file = path.toLocal8Bit();
     char* argv[] = {program.data(), file.data()};
     QCOMPARE(AfxWinMain(2, argv), EXIT_FAILURE);
     QCOMPARE(text, AfxFormatString1(AFX_IDP_FILE_NOT_FOUND, path));
+    QCOMPARE(format, Qt::PlainText);
     QCOMPARE(theApp.m_pMainWnd, nullptr);
+}
+
+void TestMainWindow::commandLineIsParsed_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QList<bool>>("embeddedAutomatedPerUser");
+    const QList<bool> none{false, false, false};
+    QTest::newRow("nothing") << QStringList() << int(CCommandLineInfo::FileNew) << QString() << none;
+    QTest::newRow("file") << QStringList{u"a.txt"_s, u"b.txt"_s} << int(CCommandLineInfo::FileOpen) << u"a.txt"_s << none;
+    QTest::newRow("/Register") << QStringList{u"/Register"_s} << int(CCommandLineInfo::AppRegister) << QString() << none;
+    QTest::newRow("-unregserverperuser") << QStringList{u"-unregserverperuser"_s} << int(CCommandLineInfo::AppUnregister)
+                                         << QString() << QList<bool>{false, false, true};
+    QTest::newRow("-Embedding") << QStringList{u"-Embedding"_s} << int(CCommandLineInfo::FileNothing) << QString()
+                                << QList<bool>{true, false, false};
+    QTest::newRow("/Automation") << QStringList{u"/Automation"_s} << int(CCommandLineInfo::FileNothing) << QString()
+                                 << QList<bool>{false, true, false};
+    QTest::newRow("unknown switch") << QStringList{u"-nologo"_s} << int(CCommandLineInfo::FileNew) << QString() << none;
+    // An absolute path is a file, even a short one that does not exist.
+    QTest::newRow("/film.txt") << QStringList{u"/film.txt"_s} << int(CCommandLineInfo::FileOpen) << u"/film.txt"_s << none;
+    QTest::newRow("/home/u/Register") << QStringList{u"/home/u/Register"_s} << int(CCommandLineInfo::FileOpen)
+                                      << u"/home/u/Register"_s << none;
+}
+
+void TestMainWindow::commandLineIsParsed()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, command);
+    QFETCH(QString, fileName);
+    QFETCH(QList<bool>, embeddedAutomatedPerUser);
+    AfxWinInit(QStringList{u"tavelin"_s} + args);
+    CCommandLineInfo info;
+    theApp.ParseCommandLine(info);
+    QCOMPARE(int(info.m_nShellCommand), command);
+    QCOMPARE(info.m_strFileName, fileName);
+    QCOMPARE((QList<bool>{info.m_bRunEmbedded, info.m_bRunAutomated, info.m_bRegisterPerUser}), embeddedAutomatedPerUser);
+}
+
+void TestMainWindow::embeddingEndsStartUpWithoutWindow()
+{
+    // No automation server lives here: the run ends, as a failed start-up, with no window.
+    QByteArray program = "tavelin", argument = "-Embedding";
+    char* argv[] = {program.data(), argument.data()};
+    QCOMPARE(AfxWinMain(2, argv), EXIT_FAILURE);
+    QCOMPARE(theApp.m_pMainWnd, nullptr);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!widget->isVisible());
 }
 
 void TestMainWindow::registerSwitchesShowNoWindowAndSaveNothing_data()

@@ -504,6 +504,8 @@ void TestSettingsStore::readsCheckTheType_data()
         {u"String"_s, {QMetaType::QString}},
         {u"Binary"_s, {QMetaType::QByteArray}},
         {u"RectSized"_s, {QMetaType::QByteArray, QMetaType::QRect}},
+        // From the least to the greatest int: a width no int holds.
+        {u"RectTooWide"_s, {QMetaType::QByteArray}},
         {u"Expand"_s, {}},
         {u"Quad"_s, {}},
         {u"ShortDword"_s, {}},
@@ -527,6 +529,7 @@ void TestSettingsStore::readsCheckTheType()
 "String"="5"
 "Binary"=hex:05,00,00
 "RectSized"=hex:01,00,00,00,02,00,00,00,03,00,00,00,04,00,00,00
+"RectTooWide"=hex:00,00,00,80,00,00,00,00,ff,ff,ff,7f,00,00,00,00
 "Expand"=hex(2):35,00,00,00
 "Quad"=hex(b):05,00,00,00,00,00,00,00
 "ShortDword"=hex(4):05,00

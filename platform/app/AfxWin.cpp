@@ -67,6 +67,8 @@ int AfxMessageBox(const QString& lpszText, UINT nType, UINT nIDHelp)
     CWnd* pMainWnd = AfxGetMainWnd();
     QWidget* parent = pMainWnd && pMainWnd->IsWindowVisible() ? pMainWnd->GetSafeHwnd() : nullptr;
     QMessageBox box(icon, g_pApp ? g_pApp->m_pszAppName : QString(), lpszText, standardButtons, parent);
+    // The text may carry a file name or other outside text: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setProperty("helpContext", nIDHelp);
     switch (box.exec()) {
     case QMessageBox::Cancel:

@@ -2,6 +2,41 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Switch {
+    QLatin1StringView name;
+    CCommandLineInfo::ShellCommand command;
+    // The flag the switch sets, if any.
+    bool CCommandLineInfo::*flag;
+};
+
+constexpr Switch switches[] = {
+    {"Register"_L1, CCommandLineInfo::AppRegister, nullptr},
+    {"Regserver"_L1, CCommandLineInfo::AppRegister, nullptr},
+    {"RegisterPerUser"_L1, CCommandLineInfo::AppRegister, &CCommandLineInfo::m_bRegisterPerUser},
+    {"RegserverPerUser"_L1, CCommandLineInfo::AppRegister, &CCommandLineInfo::m_bRegisterPerUser},
+    {"Unregister"_L1, CCommandLineInfo::AppUnregister, nullptr},
+    {"Unregserver"_L1, CCommandLineInfo::AppUnregister, nullptr},
+    {"UnregisterPerUser"_L1, CCommandLineInfo::AppUnregister, &CCommandLineInfo::m_bRegisterPerUser},
+    {"UnregserverPerUser"_L1, CCommandLineInfo::AppUnregister, &CCommandLineInfo::m_bRegisterPerUser},
+    {"Embedding"_L1, CCommandLineInfo::FileNothing, &CCommandLineInfo::m_bRunEmbedded},
+    {"Automation"_L1, CCommandLineInfo::FileNothing, &CCommandLineInfo::m_bRunAutomated},
+};
+
+const Switch* findSwitch(QStringView name)
+{
+    for (const Switch& s : switches) {
+        if (name.compare(s.name, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool CCommandLineInfo::IsKnownSwitch(QStringView name) { return findSwitch(name) != nullptr; }
+
 void CCommandLineInfo::ParseParam(const QString& pszParam, bool bFlag, bool)
 {
     if (!bFlag) {
@@ -12,29 +47,10 @@ void CCommandLineInfo::ParseParam(const QString& pszParam, bool bFlag, bool)
         }
         return;
     }
-    struct Switch {
-        QLatin1StringView name;
-        ShellCommand command;
-        bool perUser;
-    };
-    static constexpr Switch registration[] = {
-        {"Register"_L1, AppRegister, false},        {"Regserver"_L1, AppRegister, false},
-        {"RegisterPerUser"_L1, AppRegister, true},  {"RegserverPerUser"_L1, AppRegister, true},
-        {"Unregister"_L1, AppUnregister, false},    {"Unregserver"_L1, AppUnregister, false},
-        {"UnregisterPerUser"_L1, AppUnregister, true}, {"UnregserverPerUser"_L1, AppUnregister, true},
-    };
-    for (const Switch& s : registration) {
-        if (pszParam.compare(s.name, Qt::CaseInsensitive) == 0) {
-            m_nShellCommand = s.command;
-            m_bRegisterPerUser = s.perUser;
-            return;
-        }
-    }
-    if (pszParam.compare("Embedding"_L1, Qt::CaseInsensitive) == 0) {
-        m_bRunEmbedded = true;
-        m_nShellCommand = FileNothing;
-    } else if (pszParam.compare("Automation"_L1, Qt::CaseInsensitive) == 0) {
-        m_bRunAutomated = true;
-        m_nShellCommand = FileNothing;
+    // Unknown switches are ignored.
+    if (const Switch* s = findSwitch(pszParam)) {
+        m_nShellCommand = s->command;
+        if (s->flag)
+            this->*(s->flag) = true;
     }
 }

@@ -11,6 +11,9 @@ public:
     // One argument after the program name; bFlag when it started with '-' or '/' (which is removed).
     virtual void ParseParam(const QString& pszParam, bool bFlag, bool bLast);
 
+    // Whether the framework knows this switch name ("Register", "Embedding", ...).
+    static bool IsKnownSwitch(QStringView name);
+
     bool IsRegistration() const { return m_nShellCommand == AppRegister || m_nShellCommand == AppUnregister; }
 
     ShellCommand m_nShellCommand = FileNew;

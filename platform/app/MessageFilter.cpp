@@ -90,7 +90,7 @@ void MessageFilter::scheduleIdle()
 
 void AfxInstallMessageFilter()
 {
-    static MessageFilter* filter = nullptr;
+    static QPointer<MessageFilter> filter;
     if (filter)
         return;
     filter = new MessageFilter(QCoreApplication::instance());

@@ -2,6 +2,7 @@
 // the idle update after input.
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 class MessageFilter : public QObject {
 public:
@@ -13,7 +14,7 @@ protected:
 private:
     void scheduleIdle();
     bool m_idleScheduled = false;
-    QObject* m_rightPressTaken = nullptr; // the widget whose last right press a window took
+    QPointer<QObject> m_rightPressTaken; // the widget whose last right press a window took
 };
 
 // Installs the filter on the application, once.

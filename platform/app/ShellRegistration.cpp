@@ -28,8 +28,10 @@ QString quotedExecArgument(const QString& path)
             quoted += u'%';
         quoted += c;
     }
-    // The desktop file format escapes backslashes once more in string values.
-    return u'"' + quoted.replace(u"\\"_s, u"\\\\"_s) + u'"';
+    // The desktop file format escapes backslashes once more in string values, and line
+    // breaks and tabs, which would otherwise end the key.
+    quoted.replace(u"\\"_s, u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s).replace(u'\t', u"\\t"_s);
+    return u'"' + quoted + u'"';
 }
 
 // Line breaks would start new keys.

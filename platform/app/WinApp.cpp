@@ -9,7 +9,6 @@
 #include "afxres.h"
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -172,11 +171,11 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     const QStringList& args = m_arguments;
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString param = args.at(i);
-        // '/' also starts every absolute path here: it marks a switch only on a single word
-        // that names no file ("/Register", not "/home/user/film.txt").
+        // '/' also starts every absolute path here: it marks a switch only before a switch
+        // name the framework knows ("/Register", not "/film.txt").
         const bool flag = param.size() > 1
                           && (param.startsWith(u'-')
-                              || (param.startsWith(u'/') && param.indexOf(u'/', 1) < 0 && !QFileInfo::exists(param)));
+                              || (param.startsWith(u'/') && CCommandLineInfo::IsKnownSwitch(QStringView(param).mid(1))));
         if (flag)
             param.remove(0, 1);
         rCmdInfo.ParseParam(param, flag, i == args.size() - 1);
@@ -201,7 +200,8 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         m_nExitCode = Unregister() ? 0 : 1;
         return false;
     case CCommandLineInfo::FileNothing:
-        return true;
+        // Only an automation server could go on without a window, and this is none.
+        return m_pMainWnd != nullptr;
     }
     return false;
 }

@@ -4,7 +4,10 @@
 #include "KeyboardManager.h"
 #include "SettingsStore.h"
 #include "TooltipManager.h"
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -125,7 +128,13 @@ bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int&
         return false;
     store.Read(u"Flags"_s, nFlags);
     store.Read(u"ShowCmd"_s, nShowCmd);
-    return rectNormalPosition.isValid();
+    // A window that would open on no screen (one since removed, or an edited value) opens
+    // where a first run's would.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return rectNormalPosition.isValid()
+           && std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+                  return screen->availableGeometry().intersects(rectNormalPosition);
+              });
 }
 
 bool CWinAppEx::StoreWindowPlacement(const QRect& rectNormalPosition, int nFlags, int nShowCmd)

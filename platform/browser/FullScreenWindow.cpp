@@ -1,5 +1,6 @@
 #include "FullScreenWindow.h"
 #include <QAction>
+#include <QCloseEvent>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -16,4 +17,10 @@ FullScreenWindow::FullScreenWindow(QWebEnginePage* page)
     connect(leave, &QAction::triggered, page, [page] { page->triggerAction(QWebEnginePage::ExitFullScreen); });
     addAction(leave);
     showFullScreen();
+}
+
+void FullScreenWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_view->page()->triggerAction(QWebEnginePage::ExitFullScreen);
 }

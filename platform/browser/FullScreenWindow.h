@@ -10,6 +10,11 @@ class FullScreenWindow : public QWidget {
 public:
     explicit FullScreenWindow(QWebEnginePage* page);
 
+protected:
+    // Closing the window (its close box, the window manager) leaves full screen, which the
+    // page then confirms; the page must not stay behind in a hidden window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWebEngineView* m_view;
 };

@@ -30,7 +30,12 @@ const AFX_MSGMAP* CHtmlView::GetMessageMap() const { return GetThisMessageMap();
 
 CHtmlView::CHtmlView() = default;
 
-CHtmlView::~CHtmlView() = default;
+CHtmlView::~CHtmlView()
+{
+    // The control may outlive the view by a little: it must not call a view that is gone.
+    if (m_pBrowserApp)
+        m_pBrowserApp->Advise(nullptr);
+}
 
 bool CHtmlView::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -58,7 +63,9 @@ int CHtmlView::OnCreate(LPCREATESTRUCT lpcs)
     return 0;
 }
 
-WebBrowserControl* CHtmlView::GetBrowserControl() const { return static_cast<WebBrowserControl*>(m_pBrowserApp); }
+IWebBrowser2* CHtmlView::GetBrowser() const { return m_pBrowserApp.data(); }
+
+WebBrowserControl* CHtmlView::GetBrowserControl() const { return m_pBrowserApp.data(); }
 
 void CHtmlView::Navigate2(const QString& lpszURL, DWORD dwFlags, const QString& lpszTargetFrameName,
                           const QString& lpszHeaders)

@@ -3,6 +3,7 @@
 #pragma once
 #include "View.h"
 #include "WebBrowser.h"
+#include <QPointer>
 
 class WebBrowserControl;
 
@@ -18,7 +19,7 @@ public:
     bool PreTranslateMessage(MSG* pMsg) override;
 
     // The control's browser interface; null while the view has no control.
-    IWebBrowser2* GetBrowser() const { return m_pBrowserApp; }
+    IWebBrowser2* GetBrowser() const;
     WebBrowserControl* GetBrowserControl() const;
     void Navigate2(const QString& lpszURL, DWORD dwFlags = 0, const QString& lpszTargetFrameName = QString(),
                    const QString& lpszHeaders = QString());
@@ -68,5 +69,6 @@ private:
     DWORD QueryEditCommand(DWORD nCmdID) const;
     void ExecEditCommand(DWORD nCmdID);
 
-    IWebBrowser2* m_pBrowserApp = nullptr;
+    // Cleared by itself when the control goes first.
+    QPointer<WebBrowserControl> m_pBrowserApp;
 };

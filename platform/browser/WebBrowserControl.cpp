@@ -102,7 +102,10 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
 
 WebBrowserControl::~WebBrowserControl()
 {
+    Advise(nullptr);
     delete m_fullScreen;
+    // Windows the user opened from this page go with it, before the engine's profile does.
+    qDeleteAll(m_newWindows);
 }
 
 void WebBrowserControl::Advise(DWebBrowserEvents2* sink)
@@ -151,7 +154,9 @@ void WebBrowserControl::connectPage()
             m_fullScreen = new FullScreenWindow(m_page);
         } else if (!request.toggleOn() && m_fullScreen) {
             setPage(m_page);
-            delete m_fullScreen;
+            // The request may come from the full-screen window's own Escape action.
+            m_fullScreen->deleteLater();
+            m_fullScreen.clear();
         }
     });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
@@ -183,6 +188,7 @@ void WebBrowserControl::openNewWindow(QWebEngineNewWindowRequest& request)
     connect(window->m_page, &QWebEnginePage::windowCloseRequested, window, &QWidget::close);
     connect(window->m_page, &QWebEnginePage::titleChanged, window, &QWidget::setWindowTitle);
     request.openIn(window->m_page);
+    m_newWindows.append(window);
     window->show();
 }
 

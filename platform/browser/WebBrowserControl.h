@@ -44,6 +44,7 @@ private:
     std::unique_ptr<Document> m_document;
     DWebBrowserEvents2* m_sink = nullptr;
     QPointer<FullScreenWindow> m_fullScreen;
+    QList<QPointer<WebBrowserControl>> m_newWindows;
     // The page asks for a menu of its own when it takes the menu key or Shift+F10; such a
     // request comes from the keyboard, though the engine gives it a pointer position.
     bool m_menuKeyPressed = false;

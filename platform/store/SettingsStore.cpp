@@ -110,8 +110,12 @@ bool CSettingsStore::Read(const QString& strValueName, QRect& rect)
     QByteArray data;
     if (!Read(strValueName, data) || data.size() != kRectSize)
         return false;
-    const auto side = [&data](int i) { return qFromLittleEndian<qint32>(data.constData() + i * sizeof(qint32)); };
-    rect = QRect(side(0), side(1), side(2) - side(0), side(3) - side(1));
+    const auto side = [&data](int i) { return qint64(qFromLittleEndian<qint32>(data.constData() + i * sizeof(qint32))); };
+    // A hand-edited file may hold sides whose distance no int can carry.
+    const qint64 width = side(2) - side(0), height = side(3) - side(1);
+    if (width != int(width) || height != int(height))
+        return false;
+    rect = QRect(int(side(0)), int(side(1)), int(width), int(height));
     return true;
 }
 

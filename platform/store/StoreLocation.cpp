@@ -9,8 +9,9 @@ namespace {
 
 QString configDir()
 {
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as for every other program.
     const QString strDir = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return strDir.isEmpty() ? QDir::homePath() + u"/.config"_s : strDir;
+    return strDir.isEmpty() || QDir::isRelativePath(strDir) ? QDir::homePath() + u"/.config"_s : strDir;
 }
 
 // The existing entry of dir whose name matches strName ignoring case, else strName itself.

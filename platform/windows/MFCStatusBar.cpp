@@ -56,6 +56,8 @@ bool CMFCStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     for (int i = 0; i < nIDCount; ++i) {
         const UINT nID = lpIDArray[i];
         auto* label = new QLabel(bar);
+        // Panes show page status text and file names as they are, never as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
         QString text;
         if (nID != ID_SEPARATOR && !AfxLoadString(nID, text))

@@ -13,5 +13,7 @@ void drag(const QPoint& from, const QPoint& to);
 void click(const QPoint& screenPos, int count = 1);
 // A keysym such as XK_Menu.
 void keyClick(unsigned long keysym);
+// Asks the window manager to close a top-level window, as its close box would.
+void requestClose(unsigned long window);
 
 } // namespace XTestInput
