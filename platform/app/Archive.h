@@ -9,8 +9,6 @@ public:
     enum Mode { load = 1, store = 0 };
     CArchive(QIODevice* pFile, Mode nMode);
 
-    bool IsLoading() const { return m_nMode == load; }
-    bool IsStoring() const { return m_nMode == store; }
     QDataStream& stream() { return m_stream; }
 
 private:

@@ -24,11 +24,8 @@ public:
 
     const QString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const QString& lpszTitle);
-    const QString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(const QString& lpszPathName, bool bAddToMRU = true);
-    bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);

@@ -47,14 +47,3 @@ void CRecentFileList::WriteList()
             pApp->WriteProfileString(m_strSectionName, entryName(i), m_arrNames.at(i));
     }
 }
-
-QString CRecentFileList::GetDisplayName(int nIndex) const
-{
-    const QString name = m_arrNames.value(nIndex);
-    if (name.size() <= m_nMaxDisplayLength)
-        return name;
-    const QString fileName = QFileInfo(name).fileName();
-    if (fileName.size() + 4 >= m_nMaxDisplayLength)
-        return fileName.left(m_nMaxDisplayLength);
-    return name.left(m_nMaxDisplayLength - fileName.size() - 4) + QLatin1String(".../") + fileName;
-}

@@ -12,10 +12,6 @@ public:
     virtual void Add(const QString& lpszPathName);
     virtual void ReadList();
     virtual void WriteList();
-    int GetSize() const { return m_nSize; }
-    QString operator[](int nIndex) const { return m_arrNames.value(nIndex); }
-    // The entry shortened for display to the configured length.
-    QString GetDisplayName(int nIndex) const;
 
 private:
     QString entryName(int nIndex) const;

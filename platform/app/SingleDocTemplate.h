@@ -13,7 +13,6 @@ public:
     void AddDocument(CDocument* pDoc) override;
     void RemoveDocument(CDocument* pDoc) override;
     void CloseAllDocuments(bool bEndSession) override;
-    CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }
 
 private:
     CDocument* m_pOnlyDoc = nullptr;

@@ -37,8 +37,6 @@ public:
     CDocument* OpenDocumentFile(const QString& lpszFileName);
     virtual void AddToRecentFileList(const QString& lpszPathName);
     void CloseAllDocuments(bool bEndSession);
-    const std::vector<std::unique_ptr<CDocTemplate>>& docTemplates() const { return m_templates; }
-    CRecentFileList* recentFileList() const { return m_pRecentFileList.get(); }
 
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     bool ProcessShellCommand(CCommandLineInfo& rCmdInfo);
@@ -57,7 +55,6 @@ public:
     QString m_pszAppID;
     DWORD m_dwRestartManagerSupportFlags = 0;
     int m_nNumPreviewPages = 0;
-    int m_nCmdShow = SW_SHOWNORMAL;
     const CCommandLineInfo* m_pCmdInfo = nullptr;
     QStringList m_arguments; // the command line, the program first
 

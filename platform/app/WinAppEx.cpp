@@ -21,9 +21,9 @@ const CRuntimeClass CWinAppEx::runtimeClass = CRuntimeClass::identified<CWinAppE
 
 const CRuntimeClass* CWinAppEx::GetRuntimeClass() const { return &runtimeClass; }
 
-CWinAppEx::CWinAppEx(bool bResourceSmartUpdate)
-    : m_bResourceSmartUpdate(bResourceSmartUpdate)
-    , m_strRegSection(u"Workspace"_s)
+// Smart update compares stored toolbar layouts with the resources; the workspace stores none yet.
+CWinAppEx::CWinAppEx(bool /*bResourceSmartUpdate*/)
+    : m_strRegSection(u"Workspace"_s)
 {
 }
 

@@ -22,11 +22,9 @@ public:
     bool InitKeyboardManager();
     bool InitTooltipManager();
     CContextMenuManager* GetContextMenuManager();
-    CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager.get(); }
     CTooltipManager* GetTooltipManager() const { return m_pTooltipManager.get(); }
 
     void EnableTaskbarInteraction(bool bEnable = true);
-    bool IsTaskbarInteractionEnabled() const { return m_bTaskbarInteraction; }
 
     // Values directly in the workspace key.
     int GetInt(const QString& lpszEntry, int nDefault = 0);
@@ -41,7 +39,6 @@ public:
     bool LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd);
     bool StoreWindowPlacement(const QRect& rectNormalPosition, int nFlags, int nShowCmd);
 
-    bool m_bResourceSmartUpdate;
     QString m_strRegSection;
 
 private:

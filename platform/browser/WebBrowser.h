@@ -42,8 +42,6 @@ public:
 // The page's document; its editing commands go through its command target.
 class IHTMLDocument2 : public IOleCommandTarget {
 public:
-    virtual HRESULT get_title(QString* p) = 0;
-    virtual HRESULT get_URL(QString* p) = 0;
 };
 
 // The events a browser raises to its host.
@@ -77,8 +75,6 @@ public:
     virtual HRESULT GoForward() = 0;
     virtual HRESULT Refresh() = 0;
     virtual HRESULT put_Silent(VARIANT_BOOL bSilent) = 0;
-    virtual HRESULT get_Silent(VARIANT_BOOL* pSilent) = 0;
     // The current page's document; S_FALSE and no document while the control holds none.
     virtual HRESULT get_Document(IHTMLDocument2** ppDocument) = 0;
-    virtual HRESULT get_LocationURL(QString* pUrl) = 0;
 };

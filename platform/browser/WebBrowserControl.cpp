@@ -48,18 +48,6 @@ public:
         return S_OK;
     }
 
-    HRESULT get_title(QString* p) override
-    {
-        *p = m_page->title();
-        return S_OK;
-    }
-
-    HRESULT get_URL(QString* p) override
-    {
-        *p = m_page->url().toString();
-        return S_OK;
-    }
-
 private:
     static std::optional<QWebEnginePage::WebAction> webAction(DWORD nCmdID)
     {
@@ -230,23 +218,11 @@ HRESULT WebBrowserControl::put_Silent(VARIANT_BOOL bSilent)
     return S_OK;
 }
 
-HRESULT WebBrowserControl::get_Silent(VARIANT_BOOL* pSilent)
-{
-    *pSilent = m_page->isSilent() ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
-
 HRESULT WebBrowserControl::get_Document(IHTMLDocument2** ppDocument)
 {
     const bool hasDocument = m_page->url().isValid() && !m_page->url().isEmpty();
     *ppDocument = hasDocument ? m_document.get() : nullptr;
     return hasDocument ? S_OK : S_FALSE;
-}
-
-HRESULT WebBrowserControl::get_LocationURL(QString* pUrl)
-{
-    *pUrl = m_page->url().toString();
-    return S_OK;
 }
 
 void WebBrowserControl::contextMenuEvent(QContextMenuEvent* event)

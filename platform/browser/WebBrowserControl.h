@@ -23,9 +23,7 @@ public:
     HRESULT GoForward() override;
     HRESULT Refresh() override;
     HRESULT put_Silent(VARIANT_BOOL bSilent) override;
-    HRESULT get_Silent(VARIANT_BOOL* pSilent) override;
     HRESULT get_Document(IHTMLDocument2** ppDocument) override;
-    HRESULT get_LocationURL(QString* pUrl) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -63,13 +63,3 @@ constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI(UINT nID)
                 return 0;
             }};
 }
-
-template <auto F>
-constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI_RANGE(UINT nFirst, UINT nLast)
-{
-    return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nFirst, nLast,
-            [](CCmdTarget& t, UINT, WPARAM, LPARAM lParam) -> LRESULT {
-                (static_cast<afx_detail::ClassOf<F>&>(t).*F)(reinterpret_cast<CCmdUI*>(lParam));
-                return 0;
-            }};
-}

@@ -14,8 +14,6 @@ const CRuntimeClass CMFCVisualManager::runtimeClass =
 
 const CRuntimeClass* CMFCVisualManager::GetRuntimeClass() const { return &runtimeClass; }
 
-const CRuntimeClass* CMFCVisualManager::GetDefaultManagerClass() { return g_pDefaultManagerClass; }
-
 void CMFCVisualManager::SetDefaultManager(const CRuntimeClass* pRTI)
 {
     if (!pRTI || !pRTI->IsDerivedFrom(&runtimeClass))

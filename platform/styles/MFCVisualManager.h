@@ -12,7 +12,6 @@ public:
     // program's windows and puts docking back to standard.
     static void SetDefaultManager(const CRuntimeClass* pRTI);
     static CMFCVisualManager* GetInstance();
-    static const CRuntimeClass* GetDefaultManagerClass();
 
 protected:
     // Gives the application the look of this manager.

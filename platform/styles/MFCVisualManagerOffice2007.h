@@ -11,7 +11,6 @@ public:
     enum Style { Office2007_LunaBlue, Office2007_ObsidianBlack, Office2007_Aqua, Office2007_Silver };
     // Chooses the colour scheme from its style description; without one the scheme stays.
     static bool SetStyle(Style style, const QString& lpszPath = QString());
-    static Style GetStyle() { return m_Style; }
 
 private:
     static inline Style m_Style = Office2007_LunaBlue;

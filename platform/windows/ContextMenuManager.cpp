@@ -14,15 +14,6 @@ bool CContextMenuManager::AddMenu(const QString& lpszName, UINT uiMenuResId)
     return true;
 }
 
-UINT CContextMenuManager::GetMenuByName(const QString& lpszName) const
-{
-    for (const auto& [id, entry] : m_menus) {
-        if (entry.name == lpszName)
-            return id;
-    }
-    return 0;
-}
-
 bool CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, bool bOwnMessage,
                                         bool bRightAlign)
 {

@@ -19,7 +19,6 @@ public:
     // requests go to the owner, else to the owner's frame.
     bool ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, bool bOwnMessage = false,
                        bool bRightAlign = false);
-    UINT GetMenuByName(const QString& lpszName) const;
 
 private:
     struct Entry {

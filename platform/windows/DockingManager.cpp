@@ -1,10 +1,4 @@
 #include "DockingManager.h"
-#include <algorithm>
-
-CDockingManager::CDockingManager(CFrameWnd* pFrame)
-    : m_pFrame(pFrame)
-{
-}
 
 void CDockingManager::SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme)
 {
@@ -13,15 +7,8 @@ void CDockingManager::SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME
     m_smartDockingTheme = theme;
 }
 
-void CDockingManager::AddPane(CBasePane* pWnd)
+bool CDockingManager::DockPane(CBasePane*, UINT, const QRect*)
 {
-    if (std::find(m_panes.begin(), m_panes.end(), pWnd) == m_panes.end())
-        m_panes.push_back(pWnd);
-}
-
-bool CDockingManager::DockPane(CBasePane* pBar, UINT, const QRect*)
-{
-    AddPane(pBar);
     return m_dwEnabledDockStyle != 0;
 }
 

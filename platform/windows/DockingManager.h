@@ -4,10 +4,8 @@
 #include "AfxTypes.h"
 #include <QRect>
 #include <QString>
-#include <vector>
 
 class CBasePane;
-class CFrameWnd;
 
 using AFX_DOCK_TYPE = UINT;
 constexpr AFX_DOCK_TYPE DT_IMMEDIATE = 1;
@@ -17,29 +15,17 @@ enum AFX_SMARTDOCK_THEME { AFX_SDT_DEFAULT = 0, AFX_SDT_VS2005 = 1, AFX_SDT_VS20
 
 class CDockingManager {
 public:
-    explicit CDockingManager(CFrameWnd* pFrame = nullptr);
-
     static void SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme = AFX_SDT_DEFAULT);
-    static AFX_DOCK_TYPE GetDockingMode() { return m_dockModeGlobal; }
-    static AFX_SMARTDOCK_THEME GetSmartDockingTheme() { return m_smartDockingTheme; }
 
-    void AddPane(CBasePane* pWnd);
     // Docks the pane at a dock site the frame enabled; without one it stays where it is.
     bool DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
     void EnableDocking(DWORD dwDockStyle) { m_dwEnabledDockStyle |= dwDockStyle; }
     bool EnableAutoHidePanes(DWORD dwStyle);
-    DWORD autoHideSides() const { return m_dwEnabledAutoHideStyle; }
 
     void EnablePaneContextMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeText,
                                bool bToolbarsOnly = false);
-    bool IsPaneContextMenuEnabled() const { return m_bPaneContextMenu; }
-    UINT customizeCommand() const { return m_uiCustomizeCmd; }
-    QString customizeText() const { return m_strCustomizeText; }
-    bool paneMenuShowsToolbarsOnly() const { return m_bPaneMenuToolbarsOnly; }
 
 private:
-    CFrameWnd* m_pFrame;
-    std::vector<CBasePane*> m_panes;
     DWORD m_dwEnabledDockStyle = 0;
     DWORD m_dwEnabledAutoHideStyle = 0;
     bool m_bPaneContextMenu = false;

@@ -41,7 +41,6 @@ CFrameWnd::~CFrameWnd() = default;
 
 bool CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    m_nIDHelp = nIDResource;
     // The proposed title is the first field of the resource set's document string.
     m_strTitle = AfxLoadString(nIDResource).section(QLatin1Char('\n'), 0, 0);
 

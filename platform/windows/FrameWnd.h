@@ -55,7 +55,6 @@ protected:
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
     QString m_strTitle;
-    UINT m_nIDHelp = 0;
     std::vector<ACCEL> m_accelTable;
     int m_nShowCmd = -1; // the show state that the restored workspace asks for
 

@@ -8,10 +8,7 @@ const CRuntimeClass CFrameWndEx::runtimeClass =
 
 const CRuntimeClass* CFrameWndEx::GetRuntimeClass() const { return &runtimeClass; }
 
-CFrameWndEx::CFrameWndEx()
-    : m_dockManager(this)
-{
-}
+CFrameWndEx::CFrameWndEx() = default;
 
 CFrameWndEx::~CFrameWndEx() = default;
 
@@ -63,13 +60,12 @@ void CFrameWndEx::DockPane(CBasePane* pBar, UINT nDockBarID, const QRect* lpRect
 
 bool CFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle) { return m_dockManager.EnableAutoHidePanes(dwDockStyle); }
 
+// The view-menu settings have nothing to act on: the frame shows no menu.
 void CFrameWndEx::EnablePaneMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeLabel,
-                                 UINT uiViewToolbarsMenuEntryID, bool bContextMenuShowsToolbarsOnly,
-                                 bool bViewMenuShowsToolbarsOnly)
+                                 UINT /*uiViewToolbarsMenuEntryID*/, bool bContextMenuShowsToolbarsOnly,
+                                 bool /*bViewMenuShowsToolbarsOnly*/)
 {
     m_dockManager.EnablePaneContextMenu(bEnable, uiCustomizeCmd, strCustomizeLabel, bContextMenuShowsToolbarsOnly);
-    m_uiViewToolbarsMenuEntryID = uiViewToolbarsMenuEntryID;
-    m_bViewMenuShowsToolbarsOnly = bViewMenuShowsToolbarsOnly;
 }
 
 void CFrameWndEx::OnClose()

@@ -18,7 +18,6 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     bool PreCreateWindow(CREATESTRUCT& cs) override;
 
-    CDockingManager* GetDockingManager() { return &m_dockManager; }
     void DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
     bool EnableAutoHidePanes(DWORD dwDockStyle);
     void EnablePaneMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeLabel,
@@ -33,6 +32,4 @@ protected:
 
 private:
     CDockingManager m_dockManager;
-    UINT m_uiViewToolbarsMenuEntryID = 0;
-    bool m_bViewMenuShowsToolbarsOnly = false;
 };

@@ -83,15 +83,6 @@ UINT CMFCStatusBar::GetItemID(int nIndex) const
     return nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].nID : 0;
 }
 
-int CMFCStatusBar::CommandToIndex(UINT nIDFind) const
-{
-    for (int i = 0; i < GetCount(); ++i) {
-        if (m_panes[i].nID == nIDFind)
-            return i;
-    }
-    return -1;
-}
-
 bool CMFCStatusBar::SetPaneText(int nIndex, const QString& lpszNewText)
 {
     if (nIndex < 0 || nIndex >= GetCount())

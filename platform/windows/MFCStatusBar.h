@@ -18,7 +18,6 @@ public:
 
     int GetCount() const { return static_cast<int>(m_panes.size()); }
     UINT GetItemID(int nIndex) const;
-    int CommandToIndex(UINT nIDFind) const;
     bool SetPaneText(int nIndex, const QString& lpszNewText);
     QString GetPaneText(int nIndex) const;
     // Whether an indicator pane is enabled (shows its text).

@@ -73,7 +73,6 @@ bool CWnd::CreateFromStruct(CREATESTRUCT& cs, UINT nID)
 {
     QWidget* parent = cs.hwndParent ? cs.hwndParent->GetSafeHwnd() : nullptr;
     m_dwStyle = cs.style;
-    m_dwExStyle = cs.dwExStyle;
     m_nID = nID;
     QWidget* widget = CreateWidget(cs, parent);
     if (!widget)
@@ -281,16 +280,6 @@ bool CWnd::RedrawWindow(const QRect* lpRectUpdate, const void*, UINT flags)
 
 bool CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->isVisible(); }
 
-bool CWnd::EnableWindow(bool bEnable)
-{
-    const bool wasDisabled = m_hWnd && !m_hWnd->isEnabled();
-    if (m_hWnd)
-        m_hWnd->setEnabled(bEnable);
-    return wasDisabled;
-}
-
-bool CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled(); }
-
 void CWnd::SetWindowText(const QString& strText)
 {
     if (m_hWnd)
@@ -299,18 +288,10 @@ void CWnd::SetWindowText(const QString& strText)
 
 QString CWnd::GetWindowText() const { return m_hWnd ? m_hWnd->windowTitle() : QString(); }
 
-QRect CWnd::GetClientRect() const { return m_hWnd ? m_hWnd->rect() : QRect(); }
-
 void CWnd::ClientToScreen(QPoint& point) const
 {
     if (m_hWnd)
         point = m_hWnd->mapToGlobal(point);
-}
-
-void CWnd::ScreenToClient(QPoint& point) const
-{
-    if (m_hWnd)
-        point = m_hWnd->mapFromGlobal(point);
 }
 
 void CWnd::SetFocus()

@@ -68,22 +68,16 @@ public:
     CFrameWnd* GetParentFrame() const;
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetDescendantWindow(UINT nID) const;
-    UINT GetDlgCtrlID() const { return m_nID; }
     DWORD GetStyle() const { return m_dwStyle; }
-    DWORD GetExStyle() const { return m_dwExStyle; }
 
     bool ShowWindow(int nCmdShow);
     void UpdateWindow();
     bool RedrawWindow(const QRect* lpRectUpdate = nullptr, const void* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_ERASE);
     bool IsWindowVisible() const;
-    bool EnableWindow(bool bEnable = true);
-    bool IsWindowEnabled() const;
     virtual void SetWindowText(const QString& strText);
     QString GetWindowText() const;
-    QRect GetClientRect() const;
     void ClientToScreen(QPoint& point) const;
-    void ScreenToClient(QPoint& point) const;
     void SetFocus();
 
 protected:
@@ -100,7 +94,6 @@ protected:
 
     QPointer<QWidget> m_hWnd;
     DWORD m_dwStyle = 0;
-    DWORD m_dwExStyle = 0;
     UINT m_nID = 0;
 
 private:

@@ -2,7 +2,6 @@
 #include "Wnd.h"
 #include <QContextMenuEvent>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QWidget>
 
 WndEventBridge::WndEventBridge(CWnd* pWnd, QObject* parent)
@@ -44,11 +43,6 @@ bool WndEventBridge::eventFilter(QObject* watched, QEvent* event)
             const QPoint pt = e->position().toPoint();
             m_pWnd->SendMessage(WM_RBUTTONUP, mouseKeyFlags(e), MAKELPARAM(pt.x(), pt.y()));
         }
-        return false;
-    }
-    case QEvent::Resize: {
-        auto* e = static_cast<QResizeEvent*>(event);
-        m_pWnd->SendMessage(WM_SIZE, 0, MAKELPARAM(e->size().width(), e->size().height()));
         return false;
     }
     default:

@@ -12,15 +12,6 @@ constexpr AFX_MSGMAP_ENTRY ON_WM_CREATE()
             }};
 }
 
-template <auto F>
-constexpr AFX_MSGMAP_ENTRY ON_WM_CLOSE()
-{
-    return {WM_CLOSE, 0, 0, 0, [](CCmdTarget& t, UINT, WPARAM, LPARAM) -> LRESULT {
-                (static_cast<afx_detail::ClassOf<F>&>(t).*F)();
-                return 0;
-            }};
-}
-
 // pWnd is the window the request came from; the point is in screen coordinates, (-1, -1) from the keyboard.
 template <auto F>
 constexpr AFX_MSGMAP_ENTRY ON_WM_CONTEXTMENU()
@@ -39,16 +30,6 @@ constexpr AFX_MSGMAP_ENTRY ON_WM_RBUTTONUP()
     return {WM_RBUTTONUP, 0, 0, 0, [](CCmdTarget& t, UINT, WPARAM wParam, LPARAM lParam) -> LRESULT {
                 (static_cast<afx_detail::ClassOf<F>&>(t).*F)(static_cast<UINT>(wParam),
                                                             QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-                return 0;
-            }};
-}
-
-template <auto F>
-constexpr AFX_MSGMAP_ENTRY ON_WM_SIZE()
-{
-    return {WM_SIZE, 0, 0, 0, [](CCmdTarget& t, UINT, WPARAM wParam, LPARAM lParam) -> LRESULT {
-                (static_cast<afx_detail::ClassOf<F>&>(t).*F)(static_cast<UINT>(wParam), GET_X_LPARAM(lParam),
-                                                            GET_Y_LPARAM(lParam));
                 return 0;
             }};
 }
