@@ -2,7 +2,6 @@
 // handlers found by routing set its state, and the item shows it.
 #pragma once
 #include "AfxTypes.h"
-#include <QString>
 
 class CCmdTarget;
 
@@ -12,16 +11,12 @@ public:
 
     virtual void Enable(bool bOn = true);
     virtual void SetCheck(int nCheck = 1);
-    virtual void SetText(const QString& strText);
-    void ContinueRouting() { m_bContinueRouting = true; }
 
     // Routes the request into pTarget. Without an update handler, and with bDisableIfNoHndler,
     // the item is enabled exactly when some target on the route handles the command.
     bool DoUpdate(CCmdTarget* pTarget, bool bDisableIfNoHndler);
 
     UINT m_nID = 0;
-    UINT m_nIndex = 0;
     bool m_bEnabled = true;
     bool m_bEnableChanged = false;
-    bool m_bContinueRouting = false;
 };

@@ -54,7 +54,7 @@ constexpr AFX_MSGMAP_ENTRY ON_COMMAND_RANGE(UINT nFirst, UINT nLast)
             }};
 }
 
-// An update request handler: decides the enabled state (and check, text) of a command's items.
+// An update request handler: decides the enabled and checked state of a command's items.
 template <auto F>
 constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI(UINT nID)
 {

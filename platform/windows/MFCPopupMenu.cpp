@@ -1,30 +1,6 @@
 #include "MFCPopupMenu.h"
-#include "CmdUI.h"
+#include "ActionCmdUI.h"
 #include "Wnd.h"
-
-namespace {
-// Carries an update request onto one menu item.
-class PopupItemCmdUI : public CCmdUI {
-public:
-    explicit PopupItemCmdUI(QAction* action)
-        : m_action(action)
-    {
-    }
-    void Enable(bool bOn) override
-    {
-        CCmdUI::Enable(bOn);
-        m_action->setEnabled(bOn);
-    }
-    void SetCheck(int nCheck) override
-    {
-        m_action->setCheckable(nCheck != 0);
-        m_action->setChecked(nCheck != 0);
-    }
-
-private:
-    QAction* m_action;
-};
-} // namespace
 
 CMFCPopupMenu::CMFCPopupMenu(const std::vector<CMenuTemplateItem>& items, CWnd* pTarget)
     : m_pTarget(pTarget)
@@ -61,7 +37,7 @@ void CMFCPopupMenu::updateItems(QMenu* menu)
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->menu())
             continue;
-        PopupItemCmdUI state(action);
+        CActionCmdUI state(action);
         state.m_nID = action->data().toUInt();
         state.DoUpdate(m_pTarget, true);
     }

@@ -119,7 +119,6 @@ void CMFCStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool)
             continue;
         PaneCmdUI state([this, i](bool bOn) { enablePane(i, bOn); });
         state.m_nID = m_panes[i].nID;
-        state.m_nIndex = static_cast<UINT>(i);
         state.DoUpdate(pTarget, false);
     }
 }

@@ -1,6 +1,6 @@
 #include "MFCToolBar.h"
 #include "Bitmap.h"
-#include "CmdUI.h"
+#include "ActionCmdUI.h"
 #include "FrameWnd.h"
 #include "StringTable.h"
 #include "ToolBarResource.h"
@@ -10,23 +10,6 @@
 #include <QToolBar>
 
 namespace {
-// Carries an update request onto one toolbar button.
-class ToolButtonCmdUI : public CCmdUI {
-public:
-    explicit ToolButtonCmdUI(QAction* action)
-        : m_action(action)
-    {
-    }
-    void Enable(bool bOn) override
-    {
-        CCmdUI::Enable(bOn);
-        m_action->setEnabled(bOn);
-    }
-
-private:
-    QAction* m_action;
-};
-
 Qt::ToolBarArea areaFor(DWORD style)
 {
     if (style & CBRS_ALIGN_BOTTOM)
@@ -113,7 +96,7 @@ QAction* CMFCToolBar::buttonAction(int nIndex) const
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler)
 {
     for (const Button& button : m_buttons) {
-        ToolButtonCmdUI state(button.action);
+        CActionCmdUI state(button.action);
         state.m_nID = button.nID;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }

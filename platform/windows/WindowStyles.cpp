@@ -29,6 +29,23 @@ Display* x11Display()
     return x11 ? x11->display() : nullptr;
 }
 
+// What each style bit of a top-level window turns into: Qt's window flags, and the
+// functions and decorations the window manager is told about.
+struct StyleBit {
+    DWORD style;
+    Qt::WindowFlags flags;
+    unsigned long functions;
+    unsigned long decorations;
+};
+
+constexpr StyleBit styleBits[] = {
+    {WS_CAPTION, Qt::WindowTitleHint, 0, MWM_DECOR_TITLE},
+    {WS_SYSMENU, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, MWM_FUNC_CLOSE, MWM_DECOR_MENU},
+    {WS_THICKFRAME, {}, MWM_FUNC_RESIZE, MWM_DECOR_RESIZEH},
+    {WS_MINIMIZEBOX, Qt::WindowMinimizeButtonHint, MWM_FUNC_MINIMIZE, MWM_DECOR_MINIMIZE},
+    {WS_MAXIMIZEBOX, Qt::WindowMaximizeButtonHint, MWM_FUNC_MAXIMIZE, MWM_DECOR_MAXIMIZE},
+};
+
 void setMotifHints(QWidget* widget, DWORD style)
 {
     Display* display = x11Display();
@@ -36,23 +53,11 @@ void setMotifHints(QWidget* widget, DWORD style)
     if (!display || !window)
         return;
     unsigned long hints[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, MWM_FUNC_MOVE, MWM_DECOR_BORDER, 0, 0};
-    if (style & WS_THICKFRAME) {
-        hints[1] |= MWM_FUNC_RESIZE;
-        hints[2] |= MWM_DECOR_RESIZEH;
-    }
-    if (style & WS_CAPTION)
-        hints[2] |= MWM_DECOR_TITLE;
-    if (style & WS_SYSMENU) {
-        hints[1] |= MWM_FUNC_CLOSE;
-        hints[2] |= MWM_DECOR_MENU;
-    }
-    if (style & WS_MINIMIZEBOX) {
-        hints[1] |= MWM_FUNC_MINIMIZE;
-        hints[2] |= MWM_DECOR_MINIMIZE;
-    }
-    if (style & WS_MAXIMIZEBOX) {
-        hints[1] |= MWM_FUNC_MAXIMIZE;
-        hints[2] |= MWM_DECOR_MAXIMIZE;
+    for (const StyleBit& bit : styleBits) {
+        if (style & bit.style) {
+            hints[1] |= bit.functions;
+            hints[2] |= bit.decorations;
+        }
     }
     const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(display, static_cast<Window>(window), atom, atom, 32, PropModeReplace,
@@ -81,14 +86,10 @@ private:
 Qt::WindowFlags topLevelFlags(DWORD style)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (style & WS_CAPTION)
-        flags |= Qt::WindowTitleHint;
-    if (style & WS_SYSMENU)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & WS_MINIMIZEBOX)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (style & WS_MAXIMIZEBOX)
-        flags |= Qt::WindowMaximizeButtonHint;
+    for (const StyleBit& bit : styleBits) {
+        if (style & bit.style)
+            flags |= bit.flags;
+    }
     return flags;
 }
 

@@ -1,4 +1,5 @@
 target_sources(tavelin_platform PRIVATE
+    windows/ActionCmdUI.h
     windows/BasePane.cpp windows/BasePane.h
     windows/ContextMenuManager.cpp windows/ContextMenuManager.h
     windows/DockingManager.cpp windows/DockingManager.h
