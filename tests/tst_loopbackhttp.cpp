@@ -237,6 +237,8 @@ void TestLoopbackHttp::get_data()
     QTest::newRow("absolute path") << "/" + m_secretPath.toUtf8() << 404 << QByteArray() << QByteArray();
     QTest::newRow("link out of root") << "/link-out.txt"_ba << 404 << QByteArray() << QByteArray();
     QTest::newRow("not origin form") << "secret.txt"_ba << 400 << QByteArray() << QByteArray();
+    // A folder's redirect would carry the query into its Location header.
+    QTest::newRow("carriage return") << "/sub?\rX-Injected:1"_ba << 400 << QByteArray() << QByteArray();
 }
 
 void TestLoopbackHttp::get()

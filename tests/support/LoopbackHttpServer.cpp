@@ -162,7 +162,10 @@ Response serveFile(const QString& root, const QByteArray& target, const QByteArr
     const QByteArray rawPath = rawPathOf(target);
     const QString path = decodedPathOf(target);
     const QStringList segments = path.split(u'/', Qt::SkipEmptyParts);
-    if (!target.startsWith('/') || path.contains(QChar(0)) || segments.contains(u".."_s) || segments.contains(u"."_s))
+    // Controls and blanks belong in no target, and would break a redirect's header line.
+    const bool hasControls = std::any_of(target.begin(), target.end(), [](char c) { return uchar(c) < 0x21 || uchar(c) == 0x7f; });
+    if (!target.startsWith('/') || hasControls || path.contains(QChar(0)) || segments.contains(u".."_s)
+        || segments.contains(u"."_s))
         return failure(400);
 
     const QString rootPath = QFileInfo(root).canonicalFilePath();
