@@ -7,10 +7,7 @@ void CDockingManager::SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME
     m_smartDockingTheme = theme;
 }
 
-bool CDockingManager::DockPane(CBasePane*, UINT, const QRect*)
-{
-    return m_dwEnabledDockStyle != 0;
-}
+bool CDockingManager::DockPane(CBasePane*, UINT, const QRect*) { return false; }
 
 bool CDockingManager::EnableAutoHidePanes(DWORD dwStyle)
 {

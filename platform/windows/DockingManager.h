@@ -17,16 +17,14 @@ class CDockingManager {
 public:
     static void SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme = AFX_SDT_DEFAULT);
 
-    // Docks the pane at a dock site the frame enabled; without one it stays where it is.
+    // The frame enables no dock site, so a pane stays where its creation put it.
     bool DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
-    void EnableDocking(DWORD dwDockStyle) { m_dwEnabledDockStyle |= dwDockStyle; }
     bool EnableAutoHidePanes(DWORD dwStyle);
 
     void EnablePaneContextMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeText,
                                bool bToolbarsOnly = false);
 
 private:
-    DWORD m_dwEnabledDockStyle = 0;
     DWORD m_dwEnabledAutoHideStyle = 0;
     bool m_bPaneContextMenu = false;
     UINT m_uiCustomizeCmd = 0;
