@@ -213,6 +213,7 @@ void TestMainWindow::startsOnTheStartPage()
     QCOMPARE(control()->page()->title(), u"Another title"_s);
     QCOMPARE(frame()->GetWindowText(), u"Quillora影视大全"_s);
     QCOMPARE(frame()->GetSafeHwnd()->windowTitle(), u"Quillora影视大全"_s);
+    QCOMPARE(frame()->GetSafeHwnd()->windowIconText(), u"Quillora影视大全"_s);
 }
 
 void TestMainWindow::frameMaximisesButHasNoSizingBorder()

@@ -114,6 +114,8 @@ void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
         widget->winId();
         setMotifHints(widget, cs.style);
         new MotifHintsKeeper(widget, cs.style);
+        // Taskbars show the icon text when there is one: keep it the caption, as it is elsewhere.
+        QObject::connect(widget, &QWidget::windowTitleChanged, widget, &QWidget::setWindowIconText);
     } else if (cs.cx > 0 && cs.cy > 0) {
         widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     }
