@@ -121,9 +121,8 @@ void TestMainWindow::init()
     m_server->setRoute(u"/film.html"_s, "text/html", "<html><body>film</body></html>");
     QVERIFY(m_server->listen());
     // The portal host setting points the program at this server.
-    CSettingsStore store(false, false);
-    QVERIFY(store.CreateKey(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"_s));
-    QVERIFY(store.Write(u"PortalHost"_s, m_server->hostAndPort()));
+    QVERIFY(CSettingsStore::WriteValueAt(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"_s, u"PortalHost"_s,
+                                         m_server->hostAndPort()));
 }
 
 void TestMainWindow::cleanup()
@@ -492,12 +491,9 @@ void TestMainWindow::registerSwitchesShowNoWindowAndSaveNothing()
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("[Desktop Entry]\n");
     }
-    {
-        // An ordinary run rewrites the recent-file list's key, and with it drops this value.
-        CSettingsStore store(false, false);
-        QVERIFY(store.CreateKey(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Recent File List"_s));
-        QVERIFY(store.Write(u"Stale"_s, u"left by hand"_s));
-    }
+    // An ordinary run rewrites the recent-file list's key, and with it drops this value.
+    QVERIFY(CSettingsStore::WriteValueAt(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Recent File List"_s,
+                                         u"Stale"_s, u"left by hand"_s));
     const QString storeBefore = storeText();
     QVERIFY(storeBefore.contains(u"Stale"_s));
 

@@ -67,32 +67,18 @@ QString CWinApp::profileKeyPath(const QString& lpszSection) const
 
 int CWinApp::GetProfileInt(const QString& lpszSection, const QString& lpszEntry, int nDefault)
 {
-    if (m_pszRegistryKey.isEmpty())
-        return nDefault;
-    CSettingsStore store(false, true);
-    int value = nDefault;
-    if (!store.Open(profileKeyPath(lpszSection)) || !store.Read(lpszEntry, value))
-        return nDefault;
-    return value;
+    return m_pszRegistryKey.isEmpty() ? nDefault : CSettingsStore::ReadValueAt(profileKeyPath(lpszSection), lpszEntry, nDefault);
 }
 
 bool CWinApp::WriteProfileInt(const QString& lpszSection, const QString& lpszEntry, int nValue)
 {
-    if (m_pszRegistryKey.isEmpty())
-        return false;
-    CSettingsStore store(false, false);
-    return store.CreateKey(profileKeyPath(lpszSection)) && store.Write(lpszEntry, nValue);
+    return !m_pszRegistryKey.isEmpty() && CSettingsStore::WriteValueAt(profileKeyPath(lpszSection), lpszEntry, nValue);
 }
 
 QString CWinApp::GetProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszDefault)
 {
-    if (m_pszRegistryKey.isEmpty())
-        return lpszDefault;
-    CSettingsStore store(false, true);
-    QString value;
-    if (!store.Open(profileKeyPath(lpszSection)) || !store.Read(lpszEntry, value))
-        return lpszDefault;
-    return value;
+    return m_pszRegistryKey.isEmpty() ? lpszDefault
+                                      : CSettingsStore::ReadValueAt(profileKeyPath(lpszSection), lpszEntry, lpszDefault);
 }
 
 bool CWinApp::WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue)

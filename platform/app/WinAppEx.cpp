@@ -80,17 +80,12 @@ QString CWinAppEx::GetRegSectionPath(const QString& szSectionAdd) const
 
 int CWinAppEx::GetInt(const QString& lpszEntry, int nDefault)
 {
-    CSettingsStore store(false, true);
-    int value = nDefault;
-    if (!store.Open(GetRegSectionPath()) || !store.Read(lpszEntry, value))
-        return nDefault;
-    return value;
+    return CSettingsStore::ReadValueAt(GetRegSectionPath(), lpszEntry, nDefault);
 }
 
 bool CWinAppEx::WriteInt(const QString& lpszEntry, int nValue)
 {
-    CSettingsStore store(false, false);
-    return store.CreateKey(GetRegSectionPath()) && store.Write(lpszEntry, nValue);
+    return CSettingsStore::WriteValueAt(GetRegSectionPath(), lpszEntry, nValue);
 }
 
 void CWinAppEx::PreLoadState() {}

@@ -39,6 +39,20 @@ public:
     virtual bool Write(const QString& strValueName, const QRect& rect);
     virtual bool Write(const QString& strValueName, const QByteArray& data);
 
+    // One value of the key at strPath, or dflt when the key or the value is missing or of another type.
+    template <typename T> static T ReadValueAt(const QString& strPath, const QString& strValueName, const T& dflt)
+    {
+        CSettingsStore store(false, true);
+        T value = dflt;
+        return store.Open(strPath) && store.Read(strValueName, value) ? value : dflt;
+    }
+    // Writes one value, creating the key at strPath as needed.
+    template <typename T> static bool WriteValueAt(const QString& strPath, const QString& strValueName, const T& value)
+    {
+        CSettingsStore store(false, false);
+        return store.CreateKey(strPath) && store.Write(strValueName, value);
+    }
+
     virtual bool DeleteValue(const QString& strValueName);
     virtual bool DeleteKey(const QString& strPath, bool bAdmin = false);   // with all subkeys; true when it existed
 
