@@ -375,10 +375,9 @@ void TestResources::commandPrompts()
         QVERIFY(text.isEmpty());
         return;
     }
-    const qsizetype lineFeed = text.indexOf(u'\n');
-    QVERIFY(lineFeed >= 0);
-    QCOMPARE(text.left(lineFeed), status);
-    QCOMPARE(text.mid(lineFeed + 1), tooltip);
+    QVERIFY(text.contains(u'\n'));
+    QCOMPARE(AfxLoadCommandPrompt(id), status);
+    QCOMPARE(AfxLoadCommandName(id), tooltip);
 }
 
 void TestResources::carriedCommandsAreListed()

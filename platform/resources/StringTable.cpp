@@ -36,6 +36,10 @@ QString AfxLoadString(UINT nID)
     return text;
 }
 
+QString AfxLoadCommandPrompt(UINT nID) { return AfxLoadString(nID).section(u'\n', 0, 0); }
+
+QString AfxLoadCommandName(UINT nID) { return AfxLoadString(nID).section(u'\n', 1); }
+
 QString AfxFormatString1(UINT nID, const QString& arg)
 {
     return AfxLoadString(nID).replace(u"%1"_s, arg);

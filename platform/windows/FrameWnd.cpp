@@ -187,7 +187,7 @@ void CFrameWnd::SetMessageText(const QString& lpszText)
         bar->SetWindowText(lpszText);
 }
 
-void CFrameWnd::SetMessageText(UINT nID) { SetMessageText(AfxLoadString(nID).section(QLatin1Char('\n'), 0, 0)); }
+void CFrameWnd::SetMessageText(UINT nID) { SetMessageText(AfxLoadCommandPrompt(nID)); }
 
 CWnd* CFrameWnd::GetMessageBar() const { return GetDescendantWindow(AFX_IDW_STATUS_BAR); }
 

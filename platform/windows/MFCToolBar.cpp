@@ -70,9 +70,7 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool bLocked, UINT, UINT
         // Every pixel is drawn as it is: the images have no transparent colour.
         const QPixmap picture = QPixmap::fromImage(images.copy(QRect(QPoint(image * data->wWidth, 0), buttonSize)));
         ++image;
-        // The button's label is the part of its prompt after the line feed.
-        const QString label = AfxLoadString(nID).section(QLatin1Char('\n'), 1);
-        QAction* action = bar->addAction(QIcon(picture), label);
+        QAction* action = bar->addAction(QIcon(picture), AfxLoadCommandName(nID));
         action->setData(nID);
         QObject::connect(action, &QAction::triggered, bar, [this, nID] {
             if (CFrameWnd* frame = GetParentFrame())
