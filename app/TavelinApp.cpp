@@ -69,9 +69,7 @@ bool CTavelinApp::InitInstance()
                                                 RUNTIME_CLASS<CTavelinView>());
     AddDocTemplate(pDocTemplate);
 
-    // Kept by the application object: the framework looks at it again at exit.
-    static CCommandLineInfo cmdInfo;
-    cmdInfo = CCommandLineInfo();
+    CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))
         return false;

@@ -106,6 +106,7 @@ void AfxWinInit(const QStringList& arguments)
 {
     CWinApp* pApp = AfxGetApp();
     pApp->m_arguments = arguments;
+    pApp->m_cmdInfo.reset();
     pApp->m_pszExeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     if (pApp->m_pszAppName.isEmpty() && !AfxLoadString(AFX_IDS_APP_TITLE, pApp->m_pszAppName))
         pApp->m_pszAppName = pApp->m_pszExeName;
@@ -136,7 +137,7 @@ int AfxWinMain(int argc, char* argv[])
             pApp->m_pMainWnd->DestroyWindow();
         const int exitCode = pApp->ExitInstance();
         // A start-up that ends early has failed, unless it was a registration run that succeeded.
-        const bool registration = pApp->m_pCmdInfo && pApp->m_pCmdInfo->IsRegistration();
+        const bool registration = pApp->m_cmdInfo && pApp->m_cmdInfo->IsRegistration();
         return exitCode == 0 && !registration ? EXIT_FAILURE : exitCode;
     }
     return pApp->Run();

@@ -1,5 +1,6 @@
 #include "RecentFileList.h"
 #include "AfxWin.h"
+#include "SettingsStore.h"
 #include "WinApp.h"
 #include <QFileInfo>
 
@@ -30,20 +31,30 @@ void CRecentFileList::Add(const QString& lpszPathName)
         m_arrNames.append(QString());
 }
 
+// The list is read and written through one store, so the file is parsed and saved once.
 void CRecentFileList::ReadList()
 {
-    CWinApp* pApp = AfxGetApp();
-    for (int i = 0; i < m_nSize; ++i)
-        m_arrNames[i] = pApp->GetProfileString(m_strSectionName, entryName(i), QString());
+    const QString key = AfxGetApp()->ProfileSectionPath(m_strSectionName);
+    CSettingsStore store(false, true);
+    const bool open = !key.isEmpty() && store.Open(key);
+    for (int i = 0; i < m_nSize; ++i) {
+        QString name;
+        m_arrNames[i] = open && store.Read(entryName(i), name) ? name : QString();
+    }
 }
 
 void CRecentFileList::WriteList()
 {
-    CWinApp* pApp = AfxGetApp();
+    const QString key = AfxGetApp()->ProfileSectionPath(m_strSectionName);
+    if (key.isEmpty())
+        return;
+    CSettingsStore store(false, false);
     // The key is rewritten whole, so that no entry of a longer list survives.
-    pApp->WriteProfileString(m_strSectionName, QString(), QString());
+    store.DeleteKey(key);
+    if (!store.CreateKey(key))
+        return;
     for (int i = 0; i < m_nSize; ++i) {
         if (!m_arrNames.at(i).isEmpty())
-            pApp->WriteProfileString(m_strSectionName, entryName(i), m_arrNames.at(i));
+            store.Write(entryName(i), m_arrNames.at(i));
     }
 }

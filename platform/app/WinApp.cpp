@@ -44,7 +44,7 @@ bool CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
-    if (!m_pCmdInfo || !m_pCmdInfo->IsRegistration())
+    if (!m_cmdInfo || !m_cmdInfo->IsRegistration())
         SaveStdProfileSettings();
     return CWinThread::ExitInstance();
 }
@@ -60,35 +60,38 @@ QString CWinApp::GetAppRegistryKey() const
     return u"software\\"_s + m_pszRegistryKey + u'\\' + m_pszProfileName;
 }
 
-QString CWinApp::profileKeyPath(const QString& lpszSection) const
+QString CWinApp::ProfileSectionPath(const QString& lpszSection) const
 {
-    return GetAppRegistryKey() + u'\\' + lpszSection;
+    return m_pszRegistryKey.isEmpty() ? QString() : GetAppRegistryKey() + u'\\' + lpszSection;
 }
 
 int CWinApp::GetProfileInt(const QString& lpszSection, const QString& lpszEntry, int nDefault)
 {
-    return m_pszRegistryKey.isEmpty() ? nDefault : CSettingsStore::ReadValueAt(profileKeyPath(lpszSection), lpszEntry, nDefault);
+    const QString key = ProfileSectionPath(lpszSection);
+    return key.isEmpty() ? nDefault : CSettingsStore::ReadValueAt(key, lpszEntry, nDefault);
 }
 
 bool CWinApp::WriteProfileInt(const QString& lpszSection, const QString& lpszEntry, int nValue)
 {
-    return !m_pszRegistryKey.isEmpty() && CSettingsStore::WriteValueAt(profileKeyPath(lpszSection), lpszEntry, nValue);
+    const QString key = ProfileSectionPath(lpszSection);
+    return !key.isEmpty() && CSettingsStore::WriteValueAt(key, lpszEntry, nValue);
 }
 
 QString CWinApp::GetProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszDefault)
 {
-    return m_pszRegistryKey.isEmpty() ? lpszDefault
-                                      : CSettingsStore::ReadValueAt(profileKeyPath(lpszSection), lpszEntry, lpszDefault);
+    const QString key = ProfileSectionPath(lpszSection);
+    return key.isEmpty() ? lpszDefault : CSettingsStore::ReadValueAt(key, lpszEntry, lpszDefault);
 }
 
 bool CWinApp::WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue)
 {
-    if (m_pszRegistryKey.isEmpty())
+    const QString key = ProfileSectionPath(lpszSection);
+    if (key.isEmpty())
         return false;
     CSettingsStore store(false, false);
     if (lpszEntry.isNull())
-        return store.DeleteKey(profileKeyPath(lpszSection));
-    if (!store.CreateKey(profileKeyPath(lpszSection)))
+        return store.DeleteKey(key);
+    if (!store.CreateKey(key))
         return false;
     if (lpszValue.isNull())
         return store.DeleteValue(lpszEntry);
@@ -170,7 +173,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 
 bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
-    m_pCmdInfo = &rCmdInfo;
+    m_cmdInfo = rCmdInfo;
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr))
@@ -195,7 +198,9 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 bool CWinApp::Register()
 {
     const UINT iconId = m_templates.empty() ? 0 : m_templates.front()->GetResourceID();
-    return AfxRegisterDesktopEntry(m_pszAppID.isEmpty() ? m_pszExeName : m_pszAppID, m_pszAppName, iconId);
+    return AfxRegisterDesktopEntry(desktopId(), m_pszAppName, iconId);
 }
 
-bool CWinApp::Unregister() { return AfxUnregisterDesktopEntry(m_pszAppID.isEmpty() ? m_pszExeName : m_pszAppID); }
+bool CWinApp::Unregister() { return AfxUnregisterDesktopEntry(desktopId()); }
+
+QString CWinApp::desktopId() const { return m_pszAppID.isEmpty() ? m_pszExeName : m_pszAppID; }

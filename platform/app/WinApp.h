@@ -5,6 +5,7 @@
 #include "WinThread.h"
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDocTemplate;
@@ -25,6 +26,8 @@ public:
     // Profile: values below Software\<registry key>\<profile name>\<section>.
     void SetRegistryKey(const QString& lpszRegistryKey);
     QString GetAppRegistryKey() const;
+    // The store key of a profile section; empty while no registry key is set.
+    QString ProfileSectionPath(const QString& lpszSection) const;
     int GetProfileInt(const QString& lpszSection, const QString& lpszEntry, int nDefault);
     bool WriteProfileInt(const QString& lpszSection, const QString& lpszEntry, int nValue);
     QString GetProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszDefault);
@@ -55,7 +58,8 @@ public:
     QString m_pszAppID;
     DWORD m_dwRestartManagerSupportFlags = 0;
     int m_nNumPreviewPages = 0;
-    const CCommandLineInfo* m_pCmdInfo = nullptr;
+    // What the command line asked for, once it has been carried out; the framework looks at it again at exit.
+    std::optional<CCommandLineInfo> m_cmdInfo;
     QStringList m_arguments; // the command line, the program first
 
 protected:
@@ -67,7 +71,7 @@ protected:
     virtual bool Unregister();
 
 private:
-    QString profileKeyPath(const QString& lpszSection) const;
+    QString desktopId() const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

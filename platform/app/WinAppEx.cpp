@@ -96,7 +96,7 @@ bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
     QRect rect;
     int flags = 0;
     int showCmd = SW_SHOWNORMAL;
-    const bool embedded = m_pCmdInfo && (m_pCmdInfo->m_bRunEmbedded || m_pCmdInfo->m_bRunAutomated);
+    const bool embedded = m_cmdInfo && (m_cmdInfo->m_bRunEmbedded || m_cmdInfo->m_bRunAutomated);
     if (!embedded && LoadWindowPlacement(rect, flags, showCmd))
         pFrame->RestoreWindowPlacement(rect, showCmd);
     return true;

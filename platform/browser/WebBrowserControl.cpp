@@ -98,7 +98,6 @@ WebBrowserControl::~WebBrowserControl()
 
 void WebBrowserControl::Advise(DWebBrowserEvents2* sink)
 {
-    m_sink = sink;
     m_page->setEventSink(sink);
 }
 
@@ -107,32 +106,33 @@ void WebBrowserControl::connectPage()
     connect(m_page, &QWebEnginePage::linkHovered, this, [this](const QString& url) { raiseStatusText(url); });
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
         raiseStatusText(u"正在打开网页 "_s + m_page->requestedUrl().toString() + u"..."_s);
-        if (m_sink)
-            m_sink->DownloadBegin();
+        if (DWebBrowserEvents2* sink = m_page->eventSink())
+            sink->DownloadBegin();
     });
     connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) {
-        if (m_sink)
-            m_sink->ProgressChange(progress, 100);
+        if (DWebBrowserEvents2* sink = m_page->eventSink())
+            sink->ProgressChange(progress, 100);
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         raiseStatusText(u"完成"_s);
-        if (!m_sink)
+        DWebBrowserEvents2* sink = m_page->eventSink();
+        if (!sink)
             return;
-        m_sink->DownloadComplete();
+        sink->DownloadComplete();
         const QString url = m_page->url().toString();
         if (ok) {
-            m_sink->NavigateComplete2(url);
-            m_sink->DocumentComplete(url);
+            sink->NavigateComplete2(url);
+            sink->DocumentComplete(url);
         } else {
             bool cancel = false;
-            m_sink->NavigateError(url, 0, &cancel);
+            sink->NavigateError(url, 0, &cancel);
         }
-        m_sink->CommandStateChange(CSC_NAVIGATEBACK, history()->canGoBack());
-        m_sink->CommandStateChange(CSC_NAVIGATEFORWARD, history()->canGoForward());
+        sink->CommandStateChange(CSC_NAVIGATEBACK, history()->canGoBack());
+        sink->CommandStateChange(CSC_NAVIGATEFORWARD, history()->canGoForward());
     });
     connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
-        if (m_sink)
-            m_sink->TitleChange(title);
+        if (DWebBrowserEvents2* sink = m_page->eventSink())
+            sink->TitleChange(title);
     });
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { openNewWindow(request); });
@@ -157,15 +157,15 @@ void WebBrowserControl::connectPage()
 
 void WebBrowserControl::raiseStatusText(const QString& text)
 {
-    if (m_sink)
-        m_sink->StatusTextChange(text);
+    if (DWebBrowserEvents2* sink = m_page->eventSink())
+        sink->StatusTextChange(text);
 }
 
 void WebBrowserControl::openNewWindow(QWebEngineNewWindowRequest& request)
 {
     bool cancel = false;
-    if (m_sink)
-        m_sink->NewWindow2(&cancel);
+    if (DWebBrowserEvents2* sink = m_page->eventSink())
+        sink->NewWindow2(&cancel);
     if (cancel || !request.isUserInitiated())
         return;
     // A plain window of the control's own, with the same silence.

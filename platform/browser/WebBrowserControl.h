@@ -40,7 +40,6 @@ private:
 
     WebBrowserPage* m_page;
     std::unique_ptr<Document> m_document;
-    DWebBrowserEvents2* m_sink = nullptr;
     QPointer<FullScreenWindow> m_fullScreen;
     QList<QPointer<WebBrowserControl>> m_newWindows;
     // The page asks for a menu of its own when it takes the menu key or Shift+F10; such a

@@ -12,7 +12,9 @@ public:
 
     void setSilent(bool silent) { m_silent = silent; }
     bool isSilent() const { return m_silent; }
+    // The host that the control's events go to; the page raises those of navigation itself.
     void setEventSink(DWebBrowserEvents2* sink) { m_sink = sink; }
+    DWebBrowserEvents2* eventSink() const { return m_sink; }
 
 protected:
     void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;

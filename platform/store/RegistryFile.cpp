@@ -19,11 +19,10 @@ std::optional<QString> decode(const QByteArray& bytes)
     const bool bUtf16 = bytes.startsWith("\xff\xfe");
     QStringDecoder decoder(bUtf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless);
+    // The decoder drops the byte-order mark itself.
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
     return text;
 }
 

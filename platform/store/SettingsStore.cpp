@@ -48,17 +48,15 @@ bool CSettingsStore::OpenKey(const QString& strPath, bool bCreate)
         return false;
     m_file = std::move(file);
     m_strKey = location->keyPath();
-    m_bWritable = !m_bReadOnly;
     return true;
 }
 
 void CSettingsStore::Close()
 {
-    if (m_file && m_bWritable && !m_file->save())
+    if (isWritable() && !m_file->save())
         qWarning("settings store: changes to %ls are not saved", qUtf16Printable(m_strKey));
     m_file.reset();
     m_strKey.clear();
-    m_bWritable = false;
 }
 
 const CRegistryValue* CSettingsStore::Value(const QString& strValueName) const
@@ -68,7 +66,7 @@ const CRegistryValue* CSettingsStore::Value(const QString& strValueName) const
 
 bool CSettingsStore::WriteValue(const QString& strValueName, const CRegistryValue& value)
 {
-    if (!m_bWritable)
+    if (!isWritable())
         return false;
     return m_file->apply([strKey = m_strKey, strValueName, value](CRegistryHive& hive) {
         hive.setValue(strKey, strValueName, value);
@@ -160,7 +158,7 @@ bool CSettingsStore::Write(const QString& strValueName, const QByteArray& data)
 
 bool CSettingsStore::DeleteValue(const QString& strValueName)
 {
-    if (!m_bWritable)
+    if (!isWritable())
         return false;
     return m_file->apply([strKey = m_strKey, strValueName](CRegistryHive& hive) {
         return hive.deleteValue(strKey, strValueName);

@@ -60,10 +60,10 @@ private:
     bool OpenKey(const QString& strPath, bool bCreate);
     const CRegistryValue* Value(const QString& strValueName) const;
     bool WriteValue(const QString& strValueName, const CRegistryValue& value);
+    bool isWritable() const { return m_file && !m_bReadOnly; }
 
     const bool m_bAdmin;
     const bool m_bReadOnly;
     std::shared_ptr<CStoreFile> m_file;   // of the open key, if any
     QString m_strKey;
-    bool m_bWritable = false;
 };

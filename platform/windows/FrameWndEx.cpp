@@ -22,17 +22,8 @@ bool CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CFrameWnd::PreCreateWindow(cs))
         return false;
-    if (CWinAppEx* pApp = appEx()) {
-        QRect rect;
-        int flags = 0;
-        int showCmd = SW_SHOWNORMAL;
-        if (pApp->LoadWindowPlacement(rect, flags, showCmd)) {
-            cs.x = rect.x();
-            cs.y = rect.y();
-            cs.cx = rect.width();
-            cs.cy = rect.height();
-        }
-    }
+    // The stored placement is applied once the window exists, with the rest of the workspace
+    // (LoadState), and before it is first shown.
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     return true;
 }
