@@ -69,6 +69,15 @@ bool MessageFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     scheduleIdle();
+    // An event that a widget ignores goes on to its parent; the first offer already walked
+    // from the first receiver up through that parent.
+    auto* input = static_cast<QInputEvent*>(event);
+    if (m_offeredTo && event->type() == m_offeredType && input->timestamp() == m_offeredTime
+        && msg.hwnd->isAncestorOf(m_offeredTo))
+        return false;
+    m_offeredTo = msg.hwnd;
+    m_offeredType = event->type();
+    m_offeredTime = input->timestamp();
     CWinThread* pThread = AfxGetThread();
     const bool taken = pThread && pThread->PreTranslateMessage(&msg);
     if (msg.message == WM_RBUTTONDOWN)

@@ -53,7 +53,6 @@ int CHtmlView::OnCreate(LPCREATESTRUCT lpcs)
     if (CView::OnCreate(lpcs) == -1)
         return -1;
     auto* control = new WebBrowserControl(m_hWnd);
-    control->setObjectName(QStringLiteral("WebBrowser-%1").arg(AFX_IDW_PANE_FIRST));
     // The layout keeps the control over the whole client area at every size.
     auto* layout = new QVBoxLayout(m_hWnd);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,17 +72,6 @@ void CHtmlView::Navigate2(const QString& lpszURL, DWORD dwFlags, const QString& 
     if (m_pBrowserApp)
         m_pBrowserApp->Navigate2(QVariant(lpszURL), QVariant(static_cast<int>(dwFlags)), QVariant(lpszTargetFrameName),
                                  QVariant(), QVariant(lpszHeaders));
-}
-
-bool CHtmlView::PreTranslateMessage(MSG* pMsg)
-{
-    // The frames' keys come first, innermost frame first.
-    for (CFrameWnd* frame = GetParentFrame(); frame; frame = frame->GetParentFrame()) {
-        if (frame->PreTranslateMessage(pMsg))
-            return true;
-    }
-    // The control's own keys are handled by the control when the event reaches it.
-    return false;
 }
 
 DWORD CHtmlView::QueryEditCommand(DWORD nCmdID) const

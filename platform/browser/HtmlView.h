@@ -1,5 +1,5 @@
 // A view that hosts the web browser control over its client area: passes the control's
-// status text to the frame, filters input for it, and runs Cut, Copy and Paste on its page.
+// status text to the frame and runs Cut, Copy and Paste on its page.
 #pragma once
 #include "View.h"
 #include "WebBrowser.h"
@@ -16,7 +16,6 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     bool PreCreateWindow(CREATESTRUCT& cs) override;
-    bool PreTranslateMessage(MSG* pMsg) override;
 
     // The control's browser interface; null while the view has no control.
     IWebBrowser2* GetBrowser() const;
