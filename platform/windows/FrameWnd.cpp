@@ -191,14 +191,18 @@ void CFrameWnd::SetMessageText(UINT nID) { SetMessageText(AfxLoadCommandPrompt(n
 
 CWnd* CFrameWnd::GetMessageBar() const { return GetDescendantWindow(AFX_IDW_STATUS_BAR); }
 
-void CFrameWnd::OnIdleUpdateCmdUI() { SendMessageToDescendants(WM_IDLEUPDATECMDUI, 1, 0, true); }
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    m_lockKeys = CLockKeyState::Read();
+    SendMessageToDescendants(WM_IDLEUPDATECMDUI, 1, 0, true);
+}
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 {
     const UINT vk = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
                     : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
                                                         : VK_SCROLL;
-    pCmdUI->Enable(AfxIsKeyToggled(vk));
+    pCmdUI->Enable(m_lockKeys.IsToggled(vk));
 }
 
 void CFrameWnd::OnClose()

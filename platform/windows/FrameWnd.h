@@ -2,6 +2,7 @@
 // and the bars, routes commands view - document - frame - application, translates its keys.
 #pragma once
 #include "AcceleratorTable.h"
+#include "LockKeys.h"
 #include "Wnd.h"
 #include "afxres.h"
 #include <vector>
@@ -60,4 +61,5 @@ protected:
 
 private:
     QPointer<QWidget> m_activeView; // the active view's widget: gone with the view
+    CLockKeyState m_lockKeys;       // read once per idle pass, for all the indicators
 };

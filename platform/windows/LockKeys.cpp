@@ -1,17 +1,51 @@
 #include "LockKeys.h"
-#include <QGuiApplication>
+#include "X11Display.h"
+#include "afxres.h"
 #include <X11/XKBlib.h>
-#include <X11/Xlib.h>
+#include <array>
 
-bool AfxIsKeyToggled(UINT vk)
+namespace {
+
+// The indicator light of a lock key, by its position among the keyboard's lights; -1 without one.
+int indicatorIndex(UINT vk)
 {
-    const char* indicator = vk == VK_CAPITAL ? "Caps Lock" : vk == VK_NUMLOCK ? "Num Lock" : vk == VK_SCROLL ? "Scroll Lock" : nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!indicator || !x11)
-        return false;
-    Display* display = x11->display();
-    Bool on = False;
-    if (!XkbGetNamedIndicator(display, XInternAtom(display, indicator, False), nullptr, &on, nullptr, nullptr))
-        return false;
-    return on;
+    struct Light {
+        UINT vk;
+        const char* name;
+    };
+    static constexpr Light lights[] = {{VK_CAPITAL, "Caps Lock"}, {VK_NUMLOCK, "Num Lock"}, {VK_SCROLL, "Scroll Lock"}};
+    // The lights' positions are the keyboard's own: looked up once.
+    static const auto indices = [] {
+        std::array<int, std::size(lights)> found{-1, -1, -1};
+        if (Display* display = AfxX11Display()) {
+            for (size_t i = 0; i < std::size(lights); ++i) {
+                int index = -1;
+                if (XkbGetNamedIndicator(display, XInternAtom(display, lights[i].name, False), &index, nullptr,
+                                         nullptr, nullptr))
+                    found[i] = index;
+            }
+        }
+        return found;
+    }();
+    for (size_t i = 0; i < std::size(lights); ++i) {
+        if (lights[i].vk == vk)
+            return indices[i];
+    }
+    return -1;
+}
+
+} // namespace
+
+CLockKeyState CLockKeyState::Read()
+{
+    CLockKeyState state;
+    if (Display* display = AfxX11Display())
+        XkbGetIndicatorState(display, XkbUseCoreKbd, &state.m_indicators);
+    return state;
+}
+
+bool CLockKeyState::IsToggled(UINT vk) const
+{
+    const int index = indicatorIndex(vk);
+    return index >= 0 && (m_indicators >> index) & 1u;
 }

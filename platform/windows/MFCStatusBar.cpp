@@ -6,24 +6,24 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-namespace {
 // Carries an update request onto one indicator pane.
-class PaneCmdUI : public CCmdUI {
+class CMFCStatusBar::PaneCmdUI : public CCmdUI {
 public:
-    explicit PaneCmdUI(std::function<void(bool)> enable)
-        : m_enable(std::move(enable))
+    PaneCmdUI(CMFCStatusBar& bar, int nIndex)
+        : m_bar(bar)
+        , m_nIndex(nIndex)
     {
     }
     void Enable(bool bOn) override
     {
         CCmdUI::Enable(bOn);
-        m_enable(bOn);
+        m_bar.enablePane(m_nIndex, bOn);
     }
 
 private:
-    std::function<void(bool)> m_enable;
+    CMFCStatusBar& m_bar;
+    int m_nIndex;
 };
-} // namespace
 
 const CRuntimeClass CMFCStatusBar::runtimeClass =
     CRuntimeClass::dynamic<CMFCStatusBar>("CMFCStatusBar", &CBasePane::runtimeClass);
@@ -117,7 +117,7 @@ void CMFCStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool)
     for (int i = 0; i < GetCount(); ++i) {
         if (m_panes[i].nID == ID_SEPARATOR)
             continue;
-        PaneCmdUI state([this, i](bool bOn) { enablePane(i, bOn); });
+        PaneCmdUI state(*this, i);
         state.m_nID = m_panes[i].nID;
         state.DoUpdate(pTarget, false);
     }

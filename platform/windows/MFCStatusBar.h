@@ -31,6 +31,7 @@ protected:
     QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* parent) override;
 
 private:
+    class PaneCmdUI;
     struct Pane {
         UINT nID;
         QString text;

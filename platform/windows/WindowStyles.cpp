@@ -1,4 +1,5 @@
 #include "WindowStyles.h"
+#include "X11Display.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -23,12 +24,6 @@ constexpr unsigned long MWM_DECOR_MENU = 16;
 constexpr unsigned long MWM_DECOR_MINIMIZE = 32;
 constexpr unsigned long MWM_DECOR_MAXIMIZE = 64;
 
-Display* x11Display()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
-}
-
 // What each style bit of a top-level window turns into: Qt's window flags, and the
 // functions and decorations the window manager is told about.
 struct StyleBit {
@@ -48,7 +43,7 @@ constexpr StyleBit styleBits[] = {
 
 void setMotifHints(QWidget* widget, DWORD style)
 {
-    Display* display = x11Display();
+    Display* display = AfxX11Display();
     const WId window = widget->internalWinId();
     if (!display || !window)
         return;

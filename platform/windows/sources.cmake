@@ -20,4 +20,5 @@ target_sources(tavelin_platform PRIVATE
     windows/Wnd.cpp windows/Wnd.h
     windows/WndEventBridge.cpp windows/WndEventBridge.h
     windows/WndMessages.h
+    windows/X11Display.h
 )
