@@ -4,10 +4,10 @@
 #include "StringTable.h"
 #include "TavelinApp.h"
 #include "VisualStyleTable.h"
+#include "WaitCursor.h"
 #include "WndMessages.h"
 #include "resource.h"
 #include <QApplication>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +17,6 @@ const UINT indicators[] = {
     ID_INDICATOR_CAPS,
     ID_INDICATOR_NUM,
     ID_INDICATOR_SCRL,
-};
-
-// Shows the wait cursor for as long as it lives.
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 } // namespace
 

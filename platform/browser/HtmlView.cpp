@@ -40,11 +40,6 @@ CHtmlView::~CHtmlView()
 bool CHtmlView::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style |= WS_CLIPCHILDREN;
-    // A requested border becomes a sunken client edge.
-    if (cs.style & WS_BORDER) {
-        cs.style &= ~WS_BORDER;
-        cs.dwExStyle |= WS_EX_CLIENTEDGE;
-    }
     return CView::PreCreateWindow(cs);
 }
 

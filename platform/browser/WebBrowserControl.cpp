@@ -176,6 +176,7 @@ void WebBrowserControl::openNewWindow(QWebEngineNewWindowRequest& request)
     connect(window->m_page, &QWebEnginePage::windowCloseRequested, window, &QWidget::close);
     connect(window->m_page, &QWebEnginePage::titleChanged, window, &QWidget::setWindowTitle);
     request.openIn(window->m_page);
+    m_newWindows.removeIf([](const QPointer<WebBrowserControl>& closed) { return closed.isNull(); });
     m_newWindows.append(window);
     window->show();
 }

@@ -1,6 +1,7 @@
 #include "MFCVisualManager.h"
 #include "DockingManager.h"
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 #include <memory>
 
@@ -34,6 +35,7 @@ CMFCVisualManager* CMFCVisualManager::GetInstance()
 
 void CMFCVisualManager::ApplyLook()
 {
-    if (qApp)
+    // Setting a style repolishes every widget: only when the look really changes.
+    if (qApp && QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }

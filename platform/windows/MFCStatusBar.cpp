@@ -58,7 +58,6 @@ bool CMFCStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         auto* label = new QLabel(bar);
         // Panes show page status text and file names as they are, never as markup.
         label->setTextFormat(Qt::PlainText);
-        label->setObjectName(QStringLiteral("pane%1").arg(i));
         QString text;
         if (nID != ID_SEPARATOR && !AfxLoadString(nID, text))
             ok = false;

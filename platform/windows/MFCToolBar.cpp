@@ -27,9 +27,9 @@ const CRuntimeClass CMFCToolBar::runtimeClass =
 
 const CRuntimeClass* CMFCToolBar::GetRuntimeClass() const { return &runtimeClass; }
 
-bool CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, QMargins rcBorders, UINT nID)
+// The control style (flat buttons) is the only look a Qt toolbar has.
+bool CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, QMargins rcBorders, UINT nID)
 {
-    m_dwCtrlStyle = dwCtrlStyle;
     if (!pParentWnd || !CWnd::CreateEx(0, QString(), QString(), dwStyle, QRect(), pParentWnd, nID))
         return false;
     auto* bar = static_cast<QToolBar*>(m_hWnd.data());
@@ -49,14 +49,14 @@ QWidget* CMFCToolBar::CreateWidget(const CREATESTRUCT& cs, QWidget* parent)
     return bar;
 }
 
-bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool bLocked, UINT, UINT, UINT)
+// A locked bar would refuse customisation; the frame loads its bar unlocked.
+bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool, UINT, UINT, UINT)
 {
     auto* bar = qobject_cast<QToolBar*>(m_hWnd.data());
     const std::optional<CToolBarData> data = AfxLoadToolBarData(uiResID);
     const QImage images = AfxLoadBitmap(uiResID);
     if (!bar || !data || images.isNull())
         return false;
-    m_bLocked = bLocked;
     const QSize buttonSize(data->wWidth, data->wHeight);
     bar->setIconSize(buttonSize);
     bar->clear();
@@ -71,7 +71,6 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool bLocked, UINT, UINT
         const QPixmap picture = QPixmap::fromImage(images.copy(QRect(QPoint(image * data->wWidth, 0), buttonSize)));
         ++image;
         QAction* action = bar->addAction(QIcon(picture), AfxLoadCommandName(nID));
-        action->setData(nID);
         QObject::connect(action, &QAction::triggered, bar, [this, nID] {
             if (CFrameWnd* frame = GetParentFrame())
                 frame->SendMessage(WM_COMMAND, nID);
@@ -79,16 +78,6 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool bLocked, UINT, UINT
         m_buttons.push_back({nID, action});
     }
     return true;
-}
-
-UINT CMFCToolBar::GetItemID(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[nIndex].nID : 0;
-}
-
-QAction* CMFCToolBar::buttonAction(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[nIndex].action : nullptr;
 }
 
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler)

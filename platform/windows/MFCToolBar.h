@@ -19,10 +19,6 @@ public:
     virtual bool LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, bool bLocked = false,
                              UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0, UINT uiHotResID = 0);
 
-    int GetCount() const { return static_cast<int>(m_buttons.size()); }
-    UINT GetItemID(int nIndex) const;
-    QAction* buttonAction(int nIndex) const;
-    bool IsLocked() const { return m_bLocked; }
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler) override;
 
@@ -39,7 +35,5 @@ private:
         QAction* action;
     };
     std::vector<Button> m_buttons;
-    DWORD m_dwCtrlStyle = 0;
-    bool m_bLocked = false;
     static inline bool m_bAltCustomization = false;
 };

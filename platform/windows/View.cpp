@@ -24,6 +24,16 @@ const AFX_MSGMAP* CView::GetMessageMap() const { return GetThisMessageMap(); }
 
 CView::CView() = default;
 
+bool CView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // A requested border becomes a sunken client edge.
+    if (cs.style & WS_BORDER) {
+        cs.style &= ~WS_BORDER;
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    }
+    return CWnd::PreCreateWindow(cs);
+}
+
 CView::~CView()
 {
     if (m_pDocument)

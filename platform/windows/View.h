@@ -13,6 +13,7 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     CDocument* GetDocument() const { return m_pDocument; }
+    bool PreCreateWindow(CREATESTRUCT& cs) override;
     bool OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     virtual void OnInitialUpdate();
 

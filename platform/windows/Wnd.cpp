@@ -214,13 +214,19 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
     return top;
 }
 
-CWnd* CWnd::GetDescendantWindow(UINT nID) const
+CWnd* CWnd::GetDescendantWindow(UINT nID) const { return m_hWnd ? findDescendant(m_hWnd, nID) : nullptr; }
+
+// Each child before its own children, stopping at the first match: the frame asks for its
+// status bar at every status text.
+CWnd* CWnd::findDescendant(const QWidget* parent, UINT nID)
 {
-    if (!m_hWnd)
-        return nullptr;
-    for (QWidget* child : m_hWnd->findChildren<QWidget*>()) {
-        CWnd* pWnd = FromHandlePermanent(child);
-        if (pWnd && pWnd->m_nID == nID)
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child)
+            continue;
+        if (CWnd* pWnd = FromHandlePermanent(child); pWnd && pWnd->m_nID == nID)
+            return pWnd;
+        if (CWnd* pWnd = findDescendant(child, nID))
             return pWnd;
     }
     return nullptr;

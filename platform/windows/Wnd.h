@@ -100,4 +100,5 @@ private:
     friend class WndEventBridge;
     void Attach(QWidget* widget);
     void OnNcDestroy();
+    static CWnd* findDescendant(const QWidget* parent, UINT nID);
 };

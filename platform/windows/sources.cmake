@@ -19,6 +19,7 @@ target_sources(tavelin_platform PRIVATE
     windows/WindowStyles.cpp windows/WindowStyles.h
     windows/Wnd.cpp windows/Wnd.h
     windows/WndEventBridge.cpp windows/WndEventBridge.h
+    windows/WaitCursor.h
     windows/WndMessages.h
     windows/X11Display.h
 )
