@@ -156,8 +156,8 @@ QString decodedPathOf(const QByteArray& target)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(rawPathOf(target)));
 }
 
-// The file below root that the target names, or the reason why there is none.
-Response serveFile(const QString& root, const QByteArray& target, const QByteArray& rangeHeader)
+// The file below rootPath (a canonical path) that the target names, or the reason why there is none.
+Response serveFile(const QString& rootPath, const QByteArray& target, const QByteArray& rangeHeader)
 {
     const QByteArray rawPath = rawPathOf(target);
     const QString path = decodedPathOf(target);
@@ -168,7 +168,6 @@ Response serveFile(const QString& root, const QByteArray& target, const QByteArr
         || segments.contains(u"."_s))
         return failure(400);
 
-    const QString rootPath = QFileInfo(root).canonicalFilePath();
     if (rootPath.isEmpty())
         return failure(404);
     QFileInfo info(rootPath + u'/' + segments.join(u'/'));
@@ -264,7 +263,8 @@ QString LoopbackHttpServer::errorString() const
 
 void LoopbackHttpServer::serveDirectory(const QString& root)
 {
-    m_root = root;
+    // Resolved once: files are compared against the real folder, links followed.
+    m_root = QFileInfo(root).canonicalFilePath();
 }
 
 void LoopbackHttpServer::setRoute(const QString& path, const QByteArray& contentType, const QByteArray& body)
