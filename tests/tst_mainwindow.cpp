@@ -8,6 +8,7 @@
 #include "LoopbackHttpServer.h"
 #include "MFCPopupMenu.h"
 #include "MainFrame.h"
+#include "ProfileStore.h"
 #include "RecentFileList.h"
 #include "SettingsStore.h"
 #include "StringTable.h"
@@ -46,13 +47,7 @@ for (const type of ['mousedown', 'mouseup', 'dblclick', 'contextmenu'])
     document.addEventListener(type, e => window.seen.push(type + ':' + e.button));
 </script></body></html>)html";
 
-const QString storePath = u"/应用程序向导生成的本地应用程序/Tavelin.reg"_s;
-
-QString storeText()
-{
-    QFile file(qEnvironmentVariable("XDG_CONFIG_HOME") + storePath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+QString storeText() { return QString::fromUtf8(ProfileStore::contentsOf()); }
 
 // Runs fn on the first message box that opens, then closes it.
 void onMessageBox(std::function<void(QMessageBox*)> fn)
@@ -121,7 +116,7 @@ void TestMainWindow::init()
     m_server->setRoute(u"/film.html"_s, "text/html", "<html><body>film</body></html>");
     QVERIFY(m_server->listen());
     // The portal host setting points the program at this server.
-    QVERIFY(CSettingsStore::WriteValueAt(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"_s, u"PortalHost"_s,
+    QVERIFY(CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Settings"_s, u"PortalHost"_s,
                                          m_server->hostAndPort()));
 }
 
@@ -366,7 +361,7 @@ void TestMainWindow::placementOnNoScreenIsNotRestored()
 {
     {
         CSettingsStore store(false, false);
-        QVERIFY(store.CreateKey(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Workspace\\WindowPlacement"_s));
+        QVERIFY(store.CreateKey(ProfileStore::kRoot + u"\\Workspace\\WindowPlacement"_s));
         QVERIFY(store.Write(u"MainWindowRect"_s, QRect(20000, 20000, 800, 600)));
         QVERIFY(store.Write(u"ShowCmd"_s, 1));
     }
@@ -492,7 +487,7 @@ void TestMainWindow::registerSwitchesShowNoWindowAndSaveNothing()
         existing.write("[Desktop Entry]\n");
     }
     // An ordinary run rewrites the recent-file list's key, and with it drops this value.
-    QVERIFY(CSettingsStore::WriteValueAt(u"Software\\应用程序向导生成的本地应用程序\\Tavelin\\Recent File List"_s,
+    QVERIFY(CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Recent File List"_s,
                                          u"Stale"_s, u"left by hand"_s));
     const QString storeBefore = storeText();
     QVERIFY(storeBefore.contains(u"Stale"_s));
@@ -529,8 +524,7 @@ void TestMainWindow::engineFailureShowsMessage100()
     QCOMPARE(texts, QStringList{u"OLE 初始化失败。  请确保 OLE 库是正确的版本。"_s});
     QCOMPARE(titles, QStringList{u"Tavelin"_s});
     QCOMPARE(helpContext.toUInt(), static_cast<UINT>(IDS_OLE_INIT_FAILED));
-    QVERIFY(!QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + storePath)
-            || !storeText().contains(u"Workspace"_s));
+    QVERIFY(!storeText().contains(u"Workspace"_s));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,5 @@
 // Tests of the per-user settings store: typed values in a registry-export file on disk.
+#include "ProfileStore.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
 
@@ -17,22 +18,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kRegistryKey = u"应用程序向导生成的本地应用程序"_s;
-const QString kRoot = u"Software\\"_s + kRegistryKey + u"\\Tavelin"_s;
+using ProfileStore::contentsOf;
+using ProfileStore::kRegistryKey;
+using ProfileStore::kRoot;
 const QString kWorkspace = kRoot + u"\\Workspace"_s;
 const QString kSection = u"[HKEY_CURRENT_USER\\"_s + kRoot;
 constexpr char kWriterSwitch[] = "--write-values";
-
-QString storeFileIn(const QString& configDir)
-{
-    return configDir + u'/' + kRegistryKey + u"/Tavelin.reg"_s;
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeRawValue(CSettingsStore& store, const QString& name, const QVariant& value)
 {
@@ -156,7 +147,7 @@ private slots:
 
 private:
     QString configDir() const { return m_config->path(); }
-    QString storeFile() const { return storeFileIn(configDir()); }
+    QString storeFile() const { return ProfileStore::fileIn(configDir()); }
     void writeStoreFile(const QByteArray& bytes) const;
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -770,7 +761,7 @@ void TestSettingsStore::locationFollowsXdg()
         QVERIFY(store.CreateKey(kWorkspace));
         QVERIFY(store.Write(u"ApplicationLook"_s, 212));
     }
-    QVERIFY(QFile::exists(storeFileIn(home + u'/' + expectedDir)));
+    QVERIFY(QFile::exists(ProfileStore::fileIn(home + u'/' + expectedDir)));
 
     // The location is found again at each open.
     CSettingsStore store(false, true);
