@@ -3,14 +3,8 @@
 
 struct CRuntimeClass;
 class CDocument;
-class CDocTemplate;
-class CView;
-class CFrameWnd;
 
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocument* m_pCurrentDoc = nullptr;
-    CDocTemplate* m_pNewDocTemplate = nullptr;
-    CView* m_pLastView = nullptr;
-    CFrameWnd* m_pCurrentFrame = nullptr;
 };

@@ -42,13 +42,12 @@ CDocument* CDocTemplate::CreateNewDocument()
     return pDoc;
 }
 
-CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
+// With a single document there is never another frame to take after (pOther).
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
 {
     CCreateContext context;
-    context.m_pCurrentFrame = pOther;
     context.m_pCurrentDoc = pDoc;
     context.m_pNewViewClass = m_pViewClass;
-    context.m_pNewDocTemplate = this;
 
     CObject* object = m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr;
     if (!object || !object->IsKindOf(RUNTIME_CLASS<CFrameWnd>())) {
