@@ -33,8 +33,8 @@ CHtmlView::CHtmlView() = default;
 CHtmlView::~CHtmlView()
 {
     // The control may outlive the view by a little: it must not call a view that is gone.
-    if (m_pBrowserApp)
-        m_pBrowserApp->Advise(nullptr);
+    if (m_wndBrowser)
+        m_wndBrowser->Advise(nullptr);
 }
 
 bool CHtmlView::PreCreateWindow(CREATESTRUCT& cs)
@@ -53,26 +53,28 @@ int CHtmlView::OnCreate(LPCREATESTRUCT lpcs)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(control);
     control->Advise(this);
+    m_wndBrowser = control;
     m_pBrowserApp = control;
     return 0;
 }
 
-IWebBrowser2* CHtmlView::GetBrowser() const { return m_pBrowserApp.data(); }
+IWebBrowser2* CHtmlView::GetBrowser() const { return m_wndBrowser ? m_pBrowserApp : nullptr; }
 
-WebBrowserControl* CHtmlView::GetBrowserControl() const { return m_pBrowserApp.data(); }
+WebBrowserControl* CHtmlView::GetBrowserControl() const { return m_wndBrowser.data(); }
 
 void CHtmlView::Navigate2(const QString& lpszURL, DWORD dwFlags, const QString& lpszTargetFrameName,
                           const QString& lpszHeaders)
 {
-    if (m_pBrowserApp)
-        m_pBrowserApp->Navigate2(QVariant(lpszURL), QVariant(static_cast<int>(dwFlags)), QVariant(lpszTargetFrameName),
-                                 QVariant(), QVariant(lpszHeaders));
+    if (IWebBrowser2* browser = GetBrowser())
+        browser->Navigate2(QVariant(lpszURL), QVariant(static_cast<int>(dwFlags)), QVariant(lpszTargetFrameName),
+                           QVariant(), QVariant(lpszHeaders));
 }
 
 DWORD CHtmlView::QueryEditCommand(DWORD nCmdID) const
 {
     IHTMLDocument2* document = nullptr;
-    if (!m_pBrowserApp || m_pBrowserApp->get_Document(&document) != S_OK || !document)
+    IWebBrowser2* browser = GetBrowser();
+    if (!browser || browser->get_Document(&document) != S_OK || !document)
         return 0;
     OLECMD cmd{nCmdID, 0};
     return SUCCEEDED(document->QueryStatus(&CGID_MSHTML, 1, &cmd)) ? cmd.cmdf : 0;
@@ -81,7 +83,7 @@ DWORD CHtmlView::QueryEditCommand(DWORD nCmdID) const
 void CHtmlView::ExecEditCommand(DWORD nCmdID)
 {
     IHTMLDocument2* document = nullptr;
-    if (m_pBrowserApp && m_pBrowserApp->get_Document(&document) == S_OK && document)
+    if (IWebBrowser2* browser = GetBrowser(); browser && browser->get_Document(&document) == S_OK && document)
         document->Exec(&CGID_MSHTML, nCmdID, OLECMDEXECOPT_DONTPROMPTUSER, nullptr, nullptr);
 }
 

@@ -68,6 +68,11 @@ private:
     DWORD QueryEditCommand(DWORD nCmdID) const;
     void ExecEditCommand(DWORD nCmdID);
 
+protected:
+    // The control's browser interface, as the view's handlers call it; valid while m_wndBrowser lives.
+    IWebBrowser2* m_pBrowserApp = nullptr;
+
+private:
     // Cleared by itself when the control goes first.
-    QPointer<WebBrowserControl> m_pBrowserApp;
+    QPointer<WebBrowserControl> m_wndBrowser;
 };
