@@ -45,12 +45,15 @@ bool MessageFilter::eventFilter(QObject* watched, QEvent* event)
         msg.modifiers = e->modifiers();
         break;
     }
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
+        if (const std::optional<bool> taken = keyAlreadyDecided(e))
+            return *taken;
         const bool alt = e->modifiers() & Qt::AltModifier;
-        msg.message = event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN)
-                                                        : (alt ? WM_SYSKEYUP : WM_KEYUP);
+        msg.message = event->type() == QEvent::KeyRelease ? (alt ? WM_SYSKEYUP : WM_KEYUP)
+                                                          : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
         msg.wParam = AfxVirtualKeyFromQt(e->key());
         msg.modifiers = e->modifiers();
         break;
@@ -69,20 +72,47 @@ bool MessageFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     scheduleIdle();
-    // An event that a widget ignores goes on to its parent; the first offer already walked
-    // from the first receiver up through that parent.
+    // An event that a widget ignores goes on to its parent, the same event: the first offer
+    // already walked from the first receiver up through that parent.
     auto* input = static_cast<QInputEvent*>(event);
-    if (m_offeredTo && event->type() == m_offeredType && input->timestamp() == m_offeredTime
-        && msg.hwnd->isAncestorOf(m_offeredTo))
+    if (event == m_offered.event && event->type() == m_offered.type && input->timestamp() == m_offered.time
+        && m_offered.to && msg.hwnd != m_offered.to && msg.hwnd->isAncestorOf(m_offered.to))
         return false;
-    m_offeredTo = msg.hwnd;
-    m_offeredType = event->type();
-    m_offeredTime = input->timestamp();
+    m_offered = {event, event->type(), input->timestamp(), msg.hwnd};
     CWinThread* pThread = AfxGetThread();
     const bool taken = pThread && pThread->PreTranslateMessage(&msg);
     if (msg.message == WM_RBUTTONDOWN)
         m_rightPressTaken = taken ? watched : nullptr;
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* e = static_cast<QKeyEvent*>(event);
+        m_keyDown = {e->key(), e->nativeScanCode(), e->timestamp(), taken};
+        // The widget keeps the key for itself, so no shortcut fires for it either.
+        if (taken)
+            event->accept();
+    }
     return taken;
+}
+
+std::optional<bool> MessageFilter::keyAlreadyDecided(const QKeyEvent* e)
+{
+    if (!m_keyDown || e->key() != m_keyDown->key || e->nativeScanCode() != m_keyDown->scanCode)
+        return std::nullopt;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        // The press that follows its shortcut check was decided by that check.
+        if (e->timestamp() != m_keyDown->time)
+            return std::nullopt;
+        return m_keyDown->taken;
+    case QEvent::KeyRelease:
+        // A taken key is taken whole: the page never sees its release either.
+        if (!m_keyDown->taken)
+            return std::nullopt;
+        if (!e->isAutoRepeat())
+            m_keyDown.reset();
+        return true;
+    default:
+        return std::nullopt;
+    }
 }
 
 void MessageFilter::scheduleIdle()

@@ -51,11 +51,14 @@ void click(const QPoint& screenPos, int count)
     }
 }
 
-void keyClick(unsigned long keysym)
+void keyClick(unsigned long keysym) { keyChord({keysym}); }
+
+void keyChord(const QList<unsigned long>& keysyms)
 {
-    const KeyCode code = XKeysymToKeycode(display(), keysym);
-    XTestFakeKeyEvent(display(), code, True, CurrentTime);
-    XTestFakeKeyEvent(display(), code, False, CurrentTime);
+    for (const unsigned long keysym : keysyms)
+        XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), True, CurrentTime);
+    for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it)
+        XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), *it), False, CurrentTime);
     settle();
 }
 

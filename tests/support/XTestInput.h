@@ -3,6 +3,7 @@
 // web engine alike.
 #pragma once
 #include <QPoint>
+#include <QList>
 
 namespace XTestInput {
 
@@ -13,6 +14,8 @@ void drag(const QPoint& from, const QPoint& to);
 void click(const QPoint& screenPos, int count = 1);
 // A keysym such as XK_Menu.
 void keyClick(unsigned long keysym);
+// Presses the keys in order and releases them in reverse, as a user types Ctrl+V.
+void keyChord(const QList<unsigned long>& keysyms);
 // Asks the window manager to close a top-level window, as its close box would.
 void requestClose(unsigned long window);
 
