@@ -56,11 +56,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
     }
     auto* pFrame = static_cast<CFrameWnd*>(object);
     if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
-        // A frame whose window was made deletes itself as the window goes; one without, here.
-        if (pFrame->GetSafeHwnd())
-            pFrame->DestroyWindow();
-        else
-            delete pFrame;
+        // A frame that failed to load has no window and is still ours.
+        delete pFrame;
         return nullptr;
     }
     return pFrame;

@@ -97,10 +97,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
         return nullptr;
     }
     auto* pView = static_cast<CWnd*>(object);
-    // A view that fails deletes itself as its window goes away; one without a window never had one.
     if (!pView->Create(QString(), QString(), AFX_WS_DEFAULT_VIEW, QRect(), this, nID, pContext)) {
-        if (!pView->GetSafeHwnd())
-            delete pView;
+        delete pView;
         return nullptr;
     }
     static_cast<QMainWindow*>(m_hWnd.data())->setCentralWidget(pView->GetSafeHwnd());

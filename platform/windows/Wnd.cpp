@@ -80,7 +80,11 @@ bool CWnd::CreateFromStruct(CREATESTRUCT& cs, UINT nID)
     Attach(widget);
     AfxApplyWindowStyles(widget, cs);
     if (WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow();
+        // The window never came to exist: it goes, and the object stays with its creator.
+        SendMessage(WM_DESTROY);
+        permanentMap().remove(widget);
+        m_hWnd = nullptr;
+        delete widget;
         return false;
     }
     if (m_hWnd && (cs.style & WS_VISIBLE) && parent)

@@ -1,5 +1,11 @@
 // A window of the framework, carried by a Qt widget: creation steps, message dispatch through
 // the class's table, parent/child relations and the few window operations the program uses.
+//
+// Who deletes a window object: a class that deletes itself when its window is destroyed
+// (frames, views: PostNcDestroy) does so only from the destruction of a window that was
+// created, never from a Create that failed. A failed Create leaves the object without a
+// window and in its creator's hands; after a call that may delete the object (DestroyWindow
+// of such a class), nothing touches it again.
 #pragma once
 #include "CmdTarget.h"
 #include <QWidget>
