@@ -2,7 +2,7 @@
 #include "AfxWin.h"
 #include "ContextMenuManager.h"
 #include "StartPage.h"
-#include "TavelinApp.h"
+#include "WinAppEx.h"
 #include "WndMessages.h"
 #include "resource.h"
 
@@ -53,5 +53,6 @@ void CTavelinView::OnRButtonUp(UINT, QPoint point)
 
 void CTavelinView::OnContextMenu(CWnd*, QPoint point)
 {
-    theApp.GetContextMenuManager()->ShowPopupMenu(IDR_EDIT_POPUP, point.x(), point.y(), this, true, false);
+    if (CWinAppEx* pApp = AfxGetAppEx())
+        pApp->GetContextMenuManager()->ShowPopupMenu(IDR_EDIT_POPUP, point.x(), point.y(), this, true, false);
 }

@@ -55,6 +55,7 @@
 // Strings of the framework itself (in the framework's resources, in English)
 #define AFX_IDS_UNTITLED 0xF003
 #define AFX_IDP_FAILED_TO_OPEN_DOC 0xF101
+#define AFX_IDP_FAILED_TO_SAVE_DOC 0xF103
 #define AFX_IDP_FAILED_TO_CREATE_DOC 0xF104
 #define AFX_IDS_CUSTOMIZE 16103
 #define AFX_IDP_FILE_NOT_FOUND 0xF110

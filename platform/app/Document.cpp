@@ -9,12 +9,26 @@
 #include "afxres.h"
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 
 const CRuntimeClass CDocument::runtimeClass = CRuntimeClass::identified<CDocument>("CDocument", &CCmdTarget::runtimeClass);
 
 const CRuntimeClass* CDocument::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP* CDocument::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        ON_COMMAND<&CDocument::OnFileSave>(ID_FILE_SAVE),
+        ON_COMMAND<&CDocument::OnFileSaveAs>(ID_FILE_SAVE_AS),
+    };
+    static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CDocument::GetMessageMap() const { return GetThisMessageMap(); }
 
 CDocument::CDocument() = default;
 
@@ -51,6 +65,41 @@ bool CDocument::OnOpenDocument(const QString& lpszPathName)
     file.close();
     SetModifiedFlag(false);
     return true;
+}
+
+void CDocument::OnFileSave() { DoSave(m_strPathName); }
+
+void CDocument::OnFileSaveAs() { DoSave(QString()); }
+
+bool CDocument::DoSave(const QString& lpszPathName)
+{
+    QString path = lpszPathName;
+    if (path.isEmpty()) {
+        CWnd* pMainWnd = AfxGetMainWnd();
+        path = QFileDialog::getSaveFileName(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr, QString(), m_strTitle);
+        if (path.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& lpszPathName)
+{
+    // Written whole or not at all: a failed save leaves the file as it was.
+    QSaveFile file(lpszPathName);
+    if (file.open(QIODevice::WriteOnly)) {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        if (file.commit()) {
+            SetModifiedFlag(false);
+            return true;
+        }
+    }
+    AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC, MB_ICONEXCLAMATION);
+    return false;
 }
 
 void CDocument::ReportOpenFailure(const QString& lpszPathName, int fileError)

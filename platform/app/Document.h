@@ -18,6 +18,7 @@ public:
 
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const QString& lpszPathName);
+    virtual bool OnSaveDocument(const QString& lpszPathName);
     virtual void OnCloseDocument();
     virtual void DeleteContents();
     virtual void Serialize(CArchive& ar);
@@ -32,6 +33,14 @@ public:
     const std::vector<CView*>& views() const { return m_viewList; }
 
 protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    void OnFileSave();
+    void OnFileSaveAs();
+    // Saves into lpszPathName, or into a file the user names when it is empty.
+    bool DoSave(const QString& lpszPathName);
+
     // Shows the framework's message for a file that could not be read.
     virtual void ReportOpenFailure(const QString& lpszPathName, int fileError);
 

@@ -18,11 +18,21 @@ const CRuntimeClass* CWinApp::GetRuntimeClass() const { return &runtimeClass; }
 
 const AFX_MSGMAP* CWinApp::GetThisMessageMap()
 {
-    static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, {}};
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        ON_COMMAND<&CWinApp::OnAppExit>(ID_APP_EXIT),
+    };
+    static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
     return &map;
 }
 
 const AFX_MSGMAP* CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
+
+// Exit closes the main window as its close box would, and the run ends with it.
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
 
 CWinApp::CWinApp(const QString& lpszAppName)
     : m_pszAppName(lpszAppName)

@@ -50,6 +50,7 @@ public:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnAppExit();
 
     QString m_pszAppName;
     QString m_pszExeName;

@@ -1,4 +1,5 @@
 #include "WinAppEx.h"
+#include "AfxWin.h"
 #include "ContextMenuManager.h"
 #include "FrameWndEx.h"
 #include "KeyboardManager.h"
@@ -20,6 +21,12 @@ constexpr int kControlBarMinor = 12;
 const CRuntimeClass CWinAppEx::runtimeClass = CRuntimeClass::identified<CWinAppEx>("CWinAppEx", &CWinApp::runtimeClass);
 
 const CRuntimeClass* CWinAppEx::GetRuntimeClass() const { return &runtimeClass; }
+
+CWinAppEx* AfxGetAppEx()
+{
+    CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->IsKindOf(RUNTIME_CLASS<CWinAppEx>()) ? static_cast<CWinAppEx*>(pApp) : nullptr;
+}
 
 // Smart update compares stored toolbar layouts with the resources; the workspace stores none yet.
 CWinAppEx::CWinAppEx(bool /*bResourceSmartUpdate*/)

@@ -10,6 +10,11 @@ class CKeyboardManager;
 class CTooltipManager;
 class CFrameWndEx;
 
+class CWinAppEx;
+
+// The application object, when it is an extended one; null otherwise.
+CWinAppEx* AfxGetAppEx();
+
 class CWinAppEx : public CWinApp {
 public:
     explicit CWinAppEx(bool bResourceSmartUpdate = false);

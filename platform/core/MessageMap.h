@@ -56,10 +56,16 @@ constexpr AFX_MSGMAP_ENTRY ON_COMMAND_RANGE(UINT nFirst, UINT nLast)
 
 // An update request handler: decides the enabled and checked state of a command's items.
 template <auto F>
-constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI(UINT nID)
+constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI_RANGE(UINT nFirst, UINT nLast)
 {
-    return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nID, nID, [](CCmdTarget& t, UINT, WPARAM, LPARAM lParam) -> LRESULT {
+    return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nFirst, nLast, [](CCmdTarget& t, UINT, WPARAM, LPARAM lParam) -> LRESULT {
                 (static_cast<afx_detail::ClassOf<F>&>(t).*F)(reinterpret_cast<CCmdUI*>(lParam));
                 return 0;
             }};
+}
+
+template <auto F>
+constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI(UINT nID)
+{
+    return ON_UPDATE_COMMAND_UI_RANGE<F>(nID, nID);
 }

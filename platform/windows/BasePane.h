@@ -9,6 +9,9 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
 
+    // Whether the pane is shown, or will be once its frame is.
+    bool IsVisible() const { return m_hWnd && !m_hWnd->isHidden(); }
+
     // Brings the pane's items up to date with the command states of pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler);
 

@@ -1,5 +1,7 @@
 #include "FrameWndEx.h"
 #include "AfxWin.h"
+#include "BasePane.h"
+#include "CmdUI.h"
 #include "WinAppEx.h"
 #include <QWidget>
 
@@ -8,15 +10,21 @@ const CRuntimeClass CFrameWndEx::runtimeClass =
 
 const CRuntimeClass* CFrameWndEx::GetRuntimeClass() const { return &runtimeClass; }
 
+const AFX_MSGMAP* CFrameWndEx::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        ON_COMMAND_RANGE<&CFrameWndEx::OnPaneCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
+        ON_UPDATE_COMMAND_UI_RANGE<&CFrameWndEx::OnUpdatePaneMenu>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
+    };
+    static constexpr AFX_MSGMAP map{&CFrameWnd::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CFrameWndEx::GetMessageMap() const { return GetThisMessageMap(); }
+
 CFrameWndEx::CFrameWndEx() = default;
 
 CFrameWndEx::~CFrameWndEx() = default;
-
-static CWinAppEx* appEx()
-{
-    CWinApp* pApp = AfxGetApp();
-    return pApp && pApp->IsKindOf(RUNTIME_CLASS<CWinAppEx>()) ? static_cast<CWinAppEx*>(pApp) : nullptr;
-}
 
 bool CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -32,7 +40,7 @@ bool CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
 {
     if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
         return false;
-    if (CWinAppEx* pApp = appEx())
+    if (CWinAppEx* pApp = AfxGetAppEx())
         pApp->LoadState(this);
     return true;
 }
@@ -59,10 +67,31 @@ void CFrameWndEx::EnablePaneMenu(bool bEnable, UINT uiCustomizeCmd, const QStrin
     m_dockManager.EnablePaneContextMenu(bEnable, uiCustomizeCmd, strCustomizeLabel, bContextMenuShowsToolbarsOnly);
 }
 
+CBasePane* CFrameWndEx::GetPane(UINT nID) const
+{
+    CWnd* pWnd = GetDescendantWindow(nID);
+    return pWnd && pWnd->IsKindOf(RUNTIME_CLASS<CBasePane>()) ? static_cast<CBasePane*>(pWnd) : nullptr;
+}
+
+void CFrameWndEx::ShowPane(CBasePane* pBar, bool bShow) { pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
+
+void CFrameWndEx::OnPaneCheck(UINT nID)
+{
+    if (CBasePane* pBar = GetPane(nID))
+        ShowPane(pBar, !pBar->IsVisible());
+}
+
+void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI)
+{
+    CBasePane* pBar = GetPane(pCmdUI->m_nID);
+    pCmdUI->Enable(pBar != nullptr);
+    pCmdUI->SetCheck(pBar && pBar->IsVisible());
+}
+
 void CFrameWndEx::OnClose()
 {
     CWinApp* pApp = AfxGetApp();
-    if (CWinAppEx* pAppEx = appEx(); pAppEx && pApp->m_pMainWnd == this)
+    if (CWinAppEx* pAppEx = AfxGetAppEx(); pAppEx && pApp->m_pMainWnd == this)
         pAppEx->SaveState(this);
     CFrameWnd::OnClose();
 }

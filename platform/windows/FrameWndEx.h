@@ -27,7 +27,18 @@ public:
     // Gives the window its stored normal rectangle and the show state it is to open in.
     void RestoreWindowPlacement(const QRect& rectNormal, int nShowCmd);
 
+    // The bar or pane with this child identifier, or null.
+    CBasePane* GetPane(UINT nID) const;
+    void ShowPane(CBasePane* pBar, bool bShow);
+
 protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    // View Toolbar and View Status Bar: show or hide the bar of that identifier, checked while shown.
+    void OnPaneCheck(UINT nID);
+    void OnUpdatePaneMenu(CCmdUI* pCmdUI);
+
     void OnClose() override;
 
 private:

@@ -1,7 +1,9 @@
 #include "View.h"
+#include "CmdUI.h"
 #include "CreateContext.h"
 #include "Document.h"
 #include "WndMessages.h"
+#include "afxres.h"
 
 const CRuntimeClass CView::runtimeClass = CRuntimeClass::identified<CView>("CView", &CWnd::runtimeClass);
 
@@ -11,6 +13,7 @@ const AFX_MSGMAP* CView::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
         ON_WM_CREATE<&CView::OnCreate>(),
+        ON_UPDATE_COMMAND_UI_RANGE<&CView::OnUpdateNextPaneMenu>(ID_NEXT_PANE, ID_PREV_PANE),
         {WM_INITIALUPDATE, 0, 0, 0, [](CCmdTarget& t, UINT, WPARAM, LPARAM) -> LRESULT {
              static_cast<CView&>(t).OnInitialUpdateMessage();
              return 0;
@@ -48,6 +51,10 @@ int CView::OnCreate(LPCREATESTRUCT lpcs)
 }
 
 void CView::OnInitialUpdateMessage() { OnInitialUpdate(); }
+
+// Next and previous pane move between the panes of a split window; a view that fills its
+// frame alone has none to move to, so both stay disabled and are never carried out.
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI) { pCmdUI->Enable(false); }
 
 void CView::OnInitialUpdate()
 {

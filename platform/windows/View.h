@@ -23,6 +23,7 @@ protected:
 
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnInitialUpdateMessage();
+    void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
     void PostNcDestroy() override;
 
 private:
