@@ -51,6 +51,7 @@
 #define AFX_IDS_SCCLOSE 0xEF06
 #define AFX_IDS_SCRESTORE 0xEF12
 #define AFX_IDS_SCTASKLIST 0xEF13
+#define AFX_IDS_MDICHILD 0xEF1F
 
 // Strings of the framework itself (in the framework's resources, in English)
 #define AFX_IDS_UNTITLED 0xF003

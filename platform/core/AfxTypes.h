@@ -6,3 +6,5 @@ using UINT = unsigned int;
 using WORD = quint16;
 using DWORD = quint32;
 using BYTE = quint8;
+// The framework's 32-bit truth value, where a record's layout needs it.
+using BOOL = qint32;

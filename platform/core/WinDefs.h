@@ -44,6 +44,11 @@ constexpr UINT WM_INITIALUPDATE = 0x0364;
 constexpr int CN_COMMAND = 0;
 constexpr int CN_UPDATE_COMMAND_UI = -1;
 
+// System commands (the window's system menu)
+constexpr UINT SC_SIZE = 0xF000;
+// Commands from here up name the child windows of a multiple-document frame.
+constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
+
 // Mouse key flags of button messages
 constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
@@ -135,6 +140,8 @@ constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_RESTART = 0x01;
 constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS = 0x3F;
 
 // Tooltip kinds
+constexpr UINT AFX_TOOLTIP_TYPE_DEFAULT = 0x0001;
+constexpr UINT AFX_TOOLTIP_TYPE_TOOLBAR = 0x0002;
 constexpr UINT AFX_TOOLTIP_TYPE_ALL = 0xFFFF;
 
 constexpr WORD LOWORD(WPARAM v) { return static_cast<WORD>(v & 0xFFFF); }

@@ -8,6 +8,10 @@ using namespace Qt::StringLiterals;
 namespace {
 // A string-table resource is a block of this many counted strings.
 constexpr UINT kBlockSize = 16;
+// Command strings are read into a buffer of this many units, the last one the terminator.
+constexpr qsizetype kCommandStringBuffer = 256;
+
+QString loadCommandString(UINT nID) { return AfxLoadString(nID).left(kCommandStringBuffer - 1); }
 } // namespace
 
 bool AfxLoadString(UINT nID, QString& rString)
@@ -36,9 +40,9 @@ QString AfxLoadString(UINT nID)
     return text;
 }
 
-QString AfxLoadCommandPrompt(UINT nID) { return AfxLoadString(nID).section(u'\n', 0, 0); }
+QString AfxLoadCommandPrompt(UINT nID) { return loadCommandString(nID).section(u'\n', 0, 0); }
 
-QString AfxLoadCommandName(UINT nID) { return AfxLoadString(nID).section(u'\n', 1); }
+QString AfxLoadCommandName(UINT nID) { return loadCommandString(nID).section(u'\n', 1); }
 
 QString AfxFormatString1(UINT nID, const QString& arg)
 {

@@ -9,7 +9,7 @@
 bool AfxLoadString(UINT nID, QString& rString);
 QString AfxLoadString(UINT nID);
 // A command's string holds its status-bar prompt, then after a line feed its short name
-// (a button's label and tooltip).
+// (a button's label and tooltip); only its first 255 units are read.
 QString AfxLoadCommandPrompt(UINT nID);
 QString AfxLoadCommandName(UINT nID);
 // String nID with %1 replaced by arg.

@@ -1,5 +1,6 @@
 #include "MFCVisualManager.h"
 #include "DockingManager.h"
+#include "MFCToolTipInfo.h"
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -39,3 +40,5 @@ void CMFCVisualManager::ApplyLook()
     if (qApp && QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
+
+bool CMFCVisualManager::GetToolTipInfo(CMFCToolTipInfo&, UINT) { return false; }

@@ -3,6 +3,8 @@
 #pragma once
 #include "Object.h"
 
+struct CMFCToolTipInfo;
+
 class CMFCVisualManager : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -12,6 +14,10 @@ public:
     // program's windows and puts docking back to standard.
     static void SetDefaultManager(const CRuntimeClass* pRTI);
     static CMFCVisualManager* GetInstance();
+
+    // The look of the tooltips of kind nType in this style: a manager with its own look
+    // writes it into params and returns true; the base keeps the record it is given.
+    virtual bool GetToolTipInfo(CMFCToolTipInfo& params, UINT nType = static_cast<UINT>(-1));
 
 protected:
     // Gives the application the look of this manager.

@@ -1,6 +1,8 @@
 #include "MFCPopupMenu.h"
 #include "ActionCmdUI.h"
-#include "Wnd.h"
+#include "FrameWnd.h"
+#include "afxres.h"
+#include <QEvent>
 
 CMFCPopupMenu::CMFCPopupMenu(const std::vector<CMenuTemplateItem>& items, CWnd* pTarget)
     : m_pTarget(pTarget)
@@ -8,6 +10,11 @@ CMFCPopupMenu::CMFCPopupMenu(const std::vector<CMenuTemplateItem>& items, CWnd* 
 {
     setAttribute(Qt::WA_DeleteOnClose);
     addItems(this, items);
+    // Closing ends the highlight, whichever way the menu goes.
+    connect(this, &QMenu::aboutToHide, this, [this] {
+        m_highlighted = nullptr;
+        showMessage(AFX_IDS_IDLEMESSAGE);
+    });
 }
 
 void CMFCPopupMenu::addItems(QMenu* menu, const std::vector<CMenuTemplateItem>& items)
@@ -28,6 +35,7 @@ void CMFCPopupMenu::addItems(QMenu* menu, const std::vector<CMenuTemplateItem>& 
         }
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateItems(menu); });
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) { showPrompt(action); });
 }
 
 void CMFCPopupMenu::updateItems(QMenu* menu)
@@ -49,4 +57,41 @@ void CMFCPopupMenu::popupAt(const QPoint& screenPos, bool bRightAlign)
     if (bRightAlign)
         pos.rx() -= sizeHint().width();
     popup(pos);
+}
+
+bool CMFCPopupMenu::event(QEvent* e)
+{
+    const bool result = QMenu::event(e);
+    // The menu reports a new highlight, but not its loss: seen after the pointer or a key moves it.
+    switch (e->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Leave:
+    case QEvent::KeyPress:
+        if (isVisible() && activeAction() != m_highlighted)
+            showPrompt(activeAction());
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void CMFCPopupMenu::showPrompt(QAction* highlighted)
+{
+    if (highlighted && highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    // A submenu's entry has no prompt of its own.
+    const UINT nID = !highlighted        ? AFX_IDS_IDLEMESSAGE
+                     : highlighted->menu() ? ID_SEPARATOR
+                                           : highlighted->data().toUInt();
+    showMessage(nID);
+}
+
+void CMFCPopupMenu::showMessage(UINT nID)
+{
+    if (!m_targetWidget)
+        return;
+    if (CFrameWnd* frame = m_pTarget->GetTopLevelFrame())
+        frame->SetMessageText(nID);
 }

@@ -1,5 +1,6 @@
 // A popup menu built from a menu template, whose items send their commands to a target window
-// and take their enabled states from it just before it opens.
+// and take their enabled states from it just before it opens. While it is open, the message
+// pane of the target's frame shows the prompt of the highlighted item.
 #pragma once
 #include "MenuTemplate.h"
 #include <QMenu>
@@ -17,11 +18,18 @@ public:
     static void SetForceMenuFocus(bool bValue) { m_bForceMenuFocus = bValue; }
     static bool GetForceMenuFocus() { return m_bForceMenuFocus; }
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void addItems(QMenu* menu, const std::vector<CMenuTemplateItem>& items);
     void updateItems(QMenu* menu);
+    // The message pane follows the highlight: an item's prompt, or the idle text without one.
+    void showPrompt(QAction* highlighted);
+    void showMessage(UINT nID);
 
     CWnd* m_pTarget;
     QPointer<QWidget> m_targetWidget; // the target's widget, to notice the target going away
+    QPointer<QAction> m_highlighted;  // whose prompt the pane shows
     static inline bool m_bForceMenuFocus = true;
 };

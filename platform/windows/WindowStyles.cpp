@@ -100,7 +100,10 @@ QRect defaultTopLevelGeometry()
 void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
 {
     const bool child = cs.style & WS_CHILD;
-    if (!child) {
+    // A pop-up without a caption (a tooltip, a menu) stays the kind of window its widget is:
+    // no frame, no placement of its own.
+    const bool bareWindow = (cs.style & WS_POPUP) && (cs.style & WS_CAPTION) != WS_CAPTION;
+    if (!child && !bareWindow) {
         widget->setWindowFlags(topLevelFlags(cs.style));
         QRect geometry = defaultTopLevelGeometry();
         if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT)

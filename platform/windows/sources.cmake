@@ -14,6 +14,7 @@ target_sources(tavelin_platform PRIVATE
     windows/MFCToolBar.cpp windows/MFCToolBar.h
     windows/MFCToolTipCtrl.cpp windows/MFCToolTipCtrl.h
     windows/MFCToolTipInfo.h
+    windows/SysCommandPrompt.cpp windows/SysCommandPrompt.h
     windows/TooltipManager.cpp windows/TooltipManager.h
     windows/View.cpp windows/View.h
     windows/WindowStyles.cpp windows/WindowStyles.h

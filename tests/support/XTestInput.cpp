@@ -1,6 +1,7 @@
 #include "XTestInput.h"
 #include <QGuiApplication>
 #include <QTest>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -15,9 +16,21 @@ void settle(int ms = 30)
     QTest::qWait(ms);
 }
 
-void button(bool down)
+unsigned int xButton(Qt::MouseButton button)
 {
-    XTestFakeButtonEvent(display(), Button1, down, CurrentTime);
+    switch (button) {
+    case Qt::RightButton:
+        return Button3;
+    case Qt::MiddleButton:
+        return Button2;
+    default:
+        return Button1;
+    }
+}
+
+void button(bool down, Qt::MouseButton which = Qt::LeftButton)
+{
+    XTestFakeButtonEvent(display(), xButton(which), down, CurrentTime);
     settle();
 }
 
@@ -41,14 +54,24 @@ void drag(const QPoint& from, const QPoint& to)
     button(false);
 }
 
-void click(const QPoint& screenPos, int count)
+void click(const QPoint& screenPos, int count, Qt::MouseButton which)
 {
     moveTo(screenPos);
     for (int i = 0; i < count; ++i) {
-        XTestFakeButtonEvent(display(), Button1, True, CurrentTime);
-        XTestFakeButtonEvent(display(), Button1, False, CurrentTime);
+        XTestFakeButtonEvent(display(), xButton(which), True, CurrentTime);
+        XTestFakeButtonEvent(display(), xButton(which), False, CurrentTime);
         settle(60);
     }
+}
+
+void doubleClickAtOnce(const QPoint& screenPos, Qt::MouseButton which)
+{
+    moveTo(screenPos);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(display(), xButton(which), True, CurrentTime);
+        XTestFakeButtonEvent(display(), xButton(which), False, CurrentTime);
+    }
+    settle(60);
 }
 
 void keyClick(unsigned long keysym) { keyChord({keysym}); }
@@ -59,6 +82,27 @@ void keyChord(const QList<unsigned long>& keysyms)
         XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), True, CurrentTime);
     for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it)
         XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), *it), False, CurrentTime);
+    settle();
+}
+
+void press(const QPoint& screenPos, Qt::MouseButton which)
+{
+    moveTo(screenPos);
+    button(true, which);
+}
+
+void release(Qt::MouseButton which) { button(false, which); }
+
+bool indicator(const char* name)
+{
+    Bool on = False;
+    XkbGetNamedIndicator(display(), XInternAtom(display(), name, False), nullptr, &on, nullptr, nullptr);
+    return on;
+}
+
+void setIndicator(const char* name, bool on)
+{
+    XkbSetNamedIndicator(display(), XInternAtom(display(), name, False), True, on, False, nullptr);
     settle();
 }
 

@@ -3,6 +3,7 @@
 // web engine alike.
 #pragma once
 #include <QPoint>
+#include <Qt>
 #include <QList>
 
 namespace XTestInput {
@@ -10,12 +11,22 @@ namespace XTestInput {
 void moveTo(const QPoint& screenPos);
 // Presses the button at from, moves to `to` in small steps, releases it there.
 void drag(const QPoint& from, const QPoint& to);
-// Clicks the left button count times at screenPos.
-void click(const QPoint& screenPos, int count = 1);
+// Clicks the button count times at screenPos, each click taken in before the next.
+void click(const QPoint& screenPos, int count = 1, Qt::MouseButton button = Qt::LeftButton);
+// Double-clicks the button at screenPos in one burst, so that the program reads the second
+// click before it can answer the first (with a menu, say).
+void doubleClickAtOnce(const QPoint& screenPos, Qt::MouseButton button);
 // A keysym such as XK_Menu.
 void keyClick(unsigned long keysym);
 // Presses the keys in order and releases them in reverse, as a user types Ctrl+V.
 void keyChord(const QList<unsigned long>& keysyms);
+// Presses the button at screenPos and holds it down; release() lets it go.
+void press(const QPoint& screenPos, Qt::MouseButton button = Qt::LeftButton);
+void release(Qt::MouseButton button = Qt::LeftButton);
+// The keyboard's named indicator ("Caps Lock", "Scroll Lock"), read or set through XKB: the
+// test display's keyboard has no key that lights Scroll Lock.
+bool indicator(const char* name);
+void setIndicator(const char* name, bool on);
 // Asks the window manager to close a top-level window, as its close box would.
 void requestClose(unsigned long window);
 
