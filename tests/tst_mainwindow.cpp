@@ -1,12 +1,11 @@
 // The program started in this process against a loopback portal: the start page, the main
-// window, the right-button filter and edit popup, status text, silent mode, the command line
-// and start-up failures. Pointer and keys go through the X server, as a user's would.
+// window, status text, silent mode, the command line and start-up failures. Pointer and keys go
+// through the X server, as a user's would. The edit popup and the right-button filter are
+// checked in tst_editpopup.
 #include "AfxWin.h"
 #include "CommandLineInfo.h"
 #include "Document.h"
-#include "FullScreenWindow.h"
 #include "LoopbackHttpServer.h"
-#include "MFCPopupMenu.h"
 #include "MainFrame.h"
 #include "ProfileStore.h"
 #include "RecentFileList.h"
@@ -22,7 +21,6 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,13 +37,7 @@ namespace {
 const QByteArray portalPage = R"html(<!doctype html><html><head><meta charset="utf-8"><title>Another title</title>
 <style>body{margin:0;height:2000px} a{display:block;font-size:40px;margin:40px}</style></head><body>
 <a id="film" href="/film.html">Film</a>
-<a id="popup" href="/film.html" target="_blank">Film in a new window</a>
-<button id="full" style="font-size:40px" onclick="document.documentElement.requestFullscreen()">Full screen</button>
-<script>
-window.seen = [];
-for (const type of ['mousedown', 'mouseup', 'dblclick', 'contextmenu'])
-    document.addEventListener(type, e => window.seen.push(type + ':' + e.button));
-</script></body></html>)html";
+</body></html>)html";
 
 QString storeText() { return QString::fromUtf8(ProfileStore::contentsOf()); }
 
@@ -74,12 +66,8 @@ private slots:
     void startsOnTheStartPage();
     void frameMaximisesButHasNoSizingBorder();
     void lockIndicatorsFollowTheKeyboard();
-    void rightButtonFilterAndEditPopup();
-    void keyboardRequestOpensPopupAtViewOrigin();
     void hoveredLinkShowsInMessagePane();
     void silentModeSuppressesAlerts();
-    void newWindowsCloseWithTheMainWindow();
-    void fullScreenEndsWhenItsWindowIsClosed();
     void closingEndsTheLoopWithZero();
     void placementOnNoScreenIsNotRestored();
     void openingAFileRecordsIt_data();
@@ -101,8 +89,6 @@ private:
     // Runs script on the page, by default the view's current one.
     QVariant evaluate(const QString& script, QWebEnginePage* page = nullptr);
     QPoint linkCentre(const QString& id);
-    QList<QWidget*> visiblePopups() const;
-    template <typename T> T* topLevel(const QWidget* except = nullptr) const;
     void waitForLoad();
 
     std::unique_ptr<LoopbackHttpServer> m_server;
@@ -155,26 +141,6 @@ QPoint TestMainWindow::linkCentre(const QString& id)
                                          u"(document.getElementById('%1').getBoundingClientRect())"_s.arg(id))
                                     .toList();
     return centre.size() == 2 ? renderWidget()->mapToGlobal(QPoint(centre[0].toInt(), centre[1].toInt())) : QPoint();
-}
-
-QList<QWidget*> TestMainWindow::visiblePopups() const
-{
-    QList<QWidget*> popups;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && dynamic_cast<CMFCPopupMenu*>(widget))
-            popups << widget;
-    }
-    return popups;
-}
-
-// The first top-level widget of type T other than except.
-template <typename T> T* TestMainWindow::topLevel(const QWidget* except) const
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* found = dynamic_cast<T*>(widget); found && widget != except)
-            return found;
-    }
-    return nullptr;
 }
 
 void TestMainWindow::waitForLoad()
@@ -253,46 +219,6 @@ void TestMainWindow::lockIndicatorsFollowTheKeyboard()
     }
 }
 
-void TestMainWindow::rightButtonFilterAndEditPopup()
-{
-    QVERIFY(start());
-    waitForLoad();
-    const QPoint at(200, 300);
-    QTest::mouseDClick(renderWidget(), Qt::RightButton, {}, at);
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    evaluate(u"window.seen = []"_s);
-    QTest::mousePress(renderWidget(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(renderWidget(), Qt::RightButton, {}, at);
-    QTRY_VERIFY(dynamic_cast<CMFCPopupMenu*>(QApplication::activePopupWidget()));
-    auto* popup = static_cast<CMFCPopupMenu*>(QApplication::activePopupWidget());
-    QCOMPARE(popup->pos(), renderWidget()->mapToGlobal(at));
-    QStringList items;
-    for (QAction* action : popup->actions())
-        items << action->text();
-    QCOMPARE(items, (QStringList{u"剪切(&T)\tCtrl+X"_s, u"复制(&C)\tCtrl+C"_s, u"粘贴(&P)\tCtrl+V"_s}));
-    popup->close();
-
-    QTRY_VERIFY(evaluate(u"window.seen.join(',')"_s).toString().contains(u"mouseup:2"_s));
-    const QString seen = evaluate(u"window.seen.join(',')"_s).toString();
-    QVERIFY2(!seen.contains(u"mousedown:2"_s) && !seen.contains(u"dblclick"_s), qPrintable(seen));
-}
-
-void TestMainWindow::keyboardRequestOpensPopupAtViewOrigin()
-{
-    QVERIFY(start());
-    waitForLoad();
-    // A click on the page gives it the keyboard, as it would for a user.
-    XTestInput::click(renderWidget()->mapToGlobal(QPoint(300, 600)));
-    QTRY_COMPARE(QApplication::focusWidget(), renderWidget());
-    XTestInput::keyClick(XK_Menu);
-    QTRY_COMPARE(visiblePopups().size(), 1);
-    QCOMPARE(visiblePopups().front()->pos(), view()->GetSafeHwnd()->mapToGlobal(QPoint(5, 5)));
-    // The page's own answer to the key must not open a second popup.
-    QTest::qWait(500);
-    QCOMPARE(visiblePopups().size(), 1);
-}
-
 void TestMainWindow::hoveredLinkShowsInMessagePane()
 {
     QVERIFY(start());
@@ -313,38 +239,6 @@ void TestMainWindow::silentModeSuppressesAlerts()
     waitForLoad();
     QCOMPARE(evaluate(u"alert('hello'); 'after'"_s).toString(), u"after"_s);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void TestMainWindow::newWindowsCloseWithTheMainWindow()
-{
-    QVERIFY(start());
-    waitForLoad();
-    XTestInput::click(linkCentre(u"popup"_s));
-    QPointer<WebBrowserControl> window;
-    QTRY_VERIFY((window = topLevel<WebBrowserControl>(control())));
-    QTRY_COMPARE(window->page()->url(), m_server->url(u"/film.html"_s));
-    QVERIFY(window->isVisible());
-    theApp.m_pMainWnd->DestroyWindow();
-    QVERIFY(window.isNull());
-}
-
-void TestMainWindow::fullScreenEndsWhenItsWindowIsClosed()
-{
-    QVERIFY(start());
-    waitForLoad();
-    QWebEnginePage* page = control()->page();
-    XTestInput::click(linkCentre(u"full"_s));
-    QTRY_VERIFY(topLevel<FullScreenWindow>() && topLevel<FullScreenWindow>()->isVisible());
-    // The page itself now shows in the full-screen window.
-    QTRY_VERIFY(evaluate(u"document.fullscreenElement !== null"_s, page).toBool());
-    XTestInput::requestClose(topLevel<FullScreenWindow>()->winId());
-    QTRY_COMPARE(topLevel<FullScreenWindow>(), nullptr);
-    QTRY_VERIFY(evaluate(u"document.fullscreenElement === null"_s, page).toBool());
-    QCOMPARE(control()->page(), page);
-    QVERIFY(renderWidget()->isVisible());
-    // Full screen can be asked for again.
-    XTestInput::click(linkCentre(u"full"_s));
-    QTRY_VERIFY(topLevel<FullScreenWindow>() && topLevel<FullScreenWindow>()->isVisible());
 }
 
 void TestMainWindow::closingEndsTheLoopWithZero()

@@ -1,11 +1,12 @@
 #include "FullScreenWindow.h"
+#include "HostedWebView.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
-FullScreenWindow::FullScreenWindow(QWebEnginePage* page)
-    : m_view(new QWebEngineView(this))
+FullScreenWindow::FullScreenWindow(QWebEnginePage* page, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , m_view(new HostedWebView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

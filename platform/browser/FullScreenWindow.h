@@ -1,14 +1,16 @@
 // Shows a page on the whole screen (a video player's full-screen mode) until the page leaves
-// it or the user presses Escape.
+// it or the user presses Escape. It is a window of the control that shows the page elsewhere,
+// so its input passes through the same windows as the control's own.
 #pragma once
 #include <QWidget>
 
 class QWebEnginePage;
-class QWebEngineView;
+class HostedWebView;
 
 class FullScreenWindow : public QWidget {
+    Q_OBJECT
 public:
-    explicit FullScreenWindow(QWebEnginePage* page);
+    FullScreenWindow(QWebEnginePage* page, QWidget* owner);
 
 protected:
     // Closing the window (its close box, the window manager) leaves full screen, which the
@@ -16,5 +18,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWebEngineView* m_view;
+    HostedWebView* m_view;
 };

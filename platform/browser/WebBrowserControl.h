@@ -1,15 +1,15 @@
-// The web browser control: a web view behind the browser interface, raising the browser
-// events to its host.
+// The web browser control: the browser interface (IWebBrowser2) on a web view, whose events
+// go to the host that Advise names, with the windows it opens for its page.
 #pragma once
+#include "HostedWebView.h"
+#include "HtmlDocument.h"
 #include "WebBrowser.h"
-#include <QPointer>
-#include <QWebEngineView>
-#include <memory>
+#include "WebBrowserPage.h"
 
-class WebBrowserPage;
-class FullScreenWindow;
+class FullScreenMode;
+class QWebEngineNewWindowRequest;
 
-class WebBrowserControl : public QWebEngineView, public IWebBrowser2 {
+class WebBrowserControl : public HostedWebView, public IWebBrowser2 {
     Q_OBJECT
 public:
     explicit WebBrowserControl(QWidget* parent = nullptr);
@@ -23,26 +23,20 @@ public:
     HRESULT GoForward() override;
     HRESULT Refresh() override;
     HRESULT put_Silent(VARIANT_BOOL bSilent) override;
+    // The document of the page the user works in: that of a window this control opened while
+    // it is the active window, else this control's own (also while it is full screen).
     HRESULT get_Document(IHTMLDocument2** ppDocument) override;
 
-protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // This control's own page, wherever it is shown. QWebEngineView::page() would make a new,
+    // empty page while this one is shown full screen, in a view of its own.
+    WebBrowserPage* page() const { return m_page; }
 
 private:
-    class Document;
-    void connectPage();
-    // A context-menu request the control does not handle itself goes to its host window.
-    void passContextMenuToHost(const QPoint& screenPos);
     void openNewWindow(QWebEngineNewWindowRequest& request);
-    void raiseStatusText(const QString& text);
+    // The control whose window is the active one: this, or one of the windows it opened.
+    WebBrowserControl* activeControl();
 
     WebBrowserPage* m_page;
-    std::unique_ptr<Document> m_document;
-    QPointer<FullScreenWindow> m_fullScreen;
-    QList<QPointer<WebBrowserControl>> m_newWindows;
-    // The page asks for a menu of its own when it takes the menu key or Shift+F10; such a
-    // request comes from the keyboard, though the engine gives it a pointer position.
-    bool m_menuKeyPressed = false;
+    HtmlDocument m_document;
+    FullScreenMode* m_fullScreen;
 };

@@ -1,7 +1,13 @@
 target_sources(tavelin_platform PRIVATE
+    browser/CrashedPageReloader.cpp browser/CrashedPageReloader.h
+    browser/FullScreenMode.cpp browser/FullScreenMode.h
     browser/FullScreenWindow.cpp browser/FullScreenWindow.h
+    browser/HostedWebView.cpp browser/HostedWebView.h
+    browser/HtmlDocument.cpp browser/HtmlDocument.h
     browser/HtmlView.cpp browser/HtmlView.h
+    browser/NewBrowserWindow.cpp browser/NewBrowserWindow.h
     browser/WebBrowser.h
     browser/WebBrowserControl.cpp browser/WebBrowserControl.h
+    browser/WebBrowserEventSource.cpp browser/WebBrowserEventSource.h
     browser/WebBrowserPage.cpp browser/WebBrowserPage.h
 )

@@ -1,0 +1,18 @@
+// Raises the browser events (DWebBrowserEvents2) of loading, status text and title to the
+// host that the page's event sink names, from the page's signals.
+#pragma once
+#include <QObject>
+
+class WebBrowserPage;
+
+class WebBrowserEventSource : public QObject {
+    Q_OBJECT
+public:
+    explicit WebBrowserEventSource(WebBrowserPage* page);
+
+private:
+    void raiseStatusText(const QString& text);
+    void raiseLoadFinished(bool ok);
+
+    WebBrowserPage* m_page;
+};
