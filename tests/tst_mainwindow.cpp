@@ -5,7 +5,7 @@
 #include "AfxWin.h"
 #include "CommandLineInfo.h"
 #include "Document.h"
-#include "LoopbackHttpServer.h"
+#include "PortalSession.h"
 #include "MainFrame.h"
 #include "ProfileStore.h"
 #include "RecentFileList.h"
@@ -65,7 +65,6 @@ private slots:
     void cleanup();
     void startsOnTheStartPage();
     void frameMaximisesButHasNoSizingBorder();
-    void lockIndicatorsFollowTheKeyboard();
     void hoveredLinkShowsInMessagePane();
     void silentModeSuppressesAlerts();
     void closingEndsTheLoopWithZero();
@@ -81,106 +80,49 @@ private slots:
     void engineFailureShowsMessage100();
 
 private:
-    bool start(const QStringList& args = {});
-    CMainFrame* frame() const { return static_cast<CMainFrame*>(theApp.m_pMainWnd); }
-    CTavelinView* view() const { return static_cast<CTavelinView*>(frame()->GetActiveView()); }
-    WebBrowserControl* control() const { return view()->GetBrowserControl(); }
-    QWidget* renderWidget() const { return control()->focusProxy(); }
-    // Runs script on the page, by default the view's current one.
-    QVariant evaluate(const QString& script, QWebEnginePage* page = nullptr);
-    QPoint linkCentre(const QString& id);
-    void waitForLoad();
-
-    std::unique_ptr<LoopbackHttpServer> m_server;
-    bool m_loaded = false;
+    std::unique_ptr<PortalSession> m_session;
 };
 
 void TestMainWindow::init()
 {
-    m_server = std::make_unique<LoopbackHttpServer>();
-    m_server->setRoute(u"/"_s, "text/html", portalPage);
-    m_server->setRoute(u"/film.html"_s, "text/html", "<html><body>film</body></html>");
-    QVERIFY(m_server->listen());
-    // The portal host setting points the program at this server.
-    QVERIFY(CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Settings"_s, u"PortalHost"_s,
-                                         m_server->hostAndPort()));
+    m_session = std::make_unique<PortalSession>(portalPage);
+    m_session->server().setRoute(u"/film.html"_s, "text/html", "<html><body>film</body></html>");
 }
 
-void TestMainWindow::cleanup()
-{
-    if (theApp.m_pMainWnd)
-        theApp.m_pMainWnd->DestroyWindow();
-    m_server.reset();
-}
-
-bool TestMainWindow::start(const QStringList& args)
-{
-    AfxWinInit(QStringList{u"tavelin"_s} + args);
-    m_loaded = false;
-    if (!theApp.InitInstance())
-        return false;
-    // The first load finishes in the event loop, after this connection is made.
-    connect(control()->page(), &QWebEnginePage::loadFinished, this, [this](bool ok) { m_loaded = m_loaded || ok; });
-    return true;
-}
-
-QVariant TestMainWindow::evaluate(const QString& script, QWebEnginePage* page)
-{
-    // Shared with the callback, which may come after a timed-out wait.
-    auto state = std::make_shared<std::pair<bool, QVariant>>();
-    (page ? page : control()->page())->runJavaScript(script, [state](const QVariant& v) { *state = {true, v}; });
-    if (!QTest::qWaitFor([&] { return state->first; }, 10000))
-        qWarning("script did not finish");
-    return state->second;
-}
-
-// The centre of the element with this id, in screen coordinates.
-QPoint TestMainWindow::linkCentre(const QString& id)
-{
-    const QVariantList centre = evaluate(u"(r => [r.x + r.width / 2, r.y + r.height / 2])"
-                                         u"(document.getElementById('%1').getBoundingClientRect())"_s.arg(id))
-                                    .toList();
-    return centre.size() == 2 ? renderWidget()->mapToGlobal(QPoint(centre[0].toInt(), centre[1].toInt())) : QPoint();
-}
-
-void TestMainWindow::waitForLoad()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_loaded && renderWidget(), 60000);
-}
+void TestMainWindow::cleanup() { m_session.reset(); }
 
 void TestMainWindow::startsOnTheStartPage()
 {
-    QVERIFY(start());
+    QVERIFY(m_session->start());
     // Before the page has said anything, the frame is complete as the user first sees it.
-    QVERIFY(frame()->IsWindowVisible());
-    QCOMPARE(frame()->GetWindowText(), u"Quillora影视大全"_s);
-    QCOMPARE(static_cast<QMainWindow*>(frame()->GetSafeHwnd())->menuWidget(), nullptr);
-    QCOMPARE(frame()->toolBar().GetWindowText(), u"标准"_s);
-    QCOMPARE(frame()->statusBar().GetCount(), 4);
-    QCOMPARE(frame()->statusBar().GetPaneText(0), u"就绪"_s);
+    QVERIFY(m_session->frame()->IsWindowVisible());
+    QCOMPARE(m_session->frame()->GetWindowText(), u"Quillora影视大全"_s);
+    QCOMPARE(static_cast<QMainWindow*>(m_session->frame()->GetSafeHwnd())->menuWidget(), nullptr);
+    QCOMPARE(m_session->frame()->toolBar().GetWindowText(), u"标准"_s);
+    QCOMPARE(m_session->frame()->statusBar().GetCount(), 4);
+    QCOMPARE(m_session->frame()->statusBar().GetPaneText(0), u"就绪"_s);
     const QList<std::pair<UINT, QString>> indicators{
         {ID_INDICATOR_CAPS, u"CAP"_s}, {ID_INDICATOR_NUM, u"NUM"_s}, {ID_INDICATOR_SCRL, u"SCRL"_s}};
     for (int i = 1; i < 4; ++i) {
-        QCOMPARE(frame()->statusBar().GetItemID(i), indicators[i - 1].first);
-        QCOMPARE(frame()->statusBar().GetPaneText(i), indicators[i - 1].second);
+        QCOMPARE(m_session->frame()->statusBar().GetItemID(i), indicators[i - 1].first);
+        QCOMPARE(m_session->frame()->statusBar().GetPaneText(i), indicators[i - 1].second);
     }
     QVERIFY(storeText().contains(u"[HKEY_CURRENT_USER\\SOFTWARE\\应用程序向导生成的本地应用程序\\Tavelin\\Workspace]\n"
                                  u"\"ApplicationLook\"=dword:000000d2"_s,
                                  Qt::CaseInsensitive));
 
-    waitForLoad();
-    QCOMPARE(control()->page()->title(), u"Another title"_s);
-    QCOMPARE(frame()->GetWindowText(), u"Quillora影视大全"_s);
-    QCOMPARE(frame()->GetSafeHwnd()->windowTitle(), u"Quillora影视大全"_s);
-    QCOMPARE(frame()->GetSafeHwnd()->windowIconText(), u"Quillora影视大全"_s);
+    m_session->waitForLoad();
+    QCOMPARE(m_session->control()->page()->title(), u"Another title"_s);
+    QCOMPARE(m_session->frame()->GetWindowText(), u"Quillora影视大全"_s);
+    QCOMPARE(m_session->frame()->GetSafeHwnd()->windowTitle(), u"Quillora影视大全"_s);
+    QCOMPARE(m_session->frame()->GetSafeHwnd()->windowIconText(), u"Quillora影视大全"_s);
 }
 
 void TestMainWindow::frameMaximisesButHasNoSizingBorder()
 {
-    QVERIFY(start());
-    waitForLoad();
-    QWidget* window = frame()->GetSafeHwnd();
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QWidget* window = m_session->frame()->GetSafeHwnd();
     QTRY_VERIFY(window->frameGeometry().top() < window->geometry().top());
     const QRect normal = window->geometry();
     const QRect outer = window->frameGeometry();
@@ -202,50 +144,33 @@ void TestMainWindow::frameMaximisesButHasNoSizingBorder()
     QTRY_COMPARE(window->size(), normal.size());
 }
 
-void TestMainWindow::lockIndicatorsFollowTheKeyboard()
-{
-    QVERIFY(start());
-    waitForLoad();
-    XTestInput::click(renderWidget()->mapToGlobal(QPoint(300, 600)));
-    const CMFCStatusBar& bar = frame()->statusBar();
-    // The test display's keyboard has no Scroll Lock light.
-    const QList<std::pair<int, unsigned long>> locks{{1, XK_Caps_Lock}, {2, XK_Num_Lock}};
-    for (const auto& [pane, key] : locks) {
-        const bool wasOn = bar.IsPaneEnabled(pane);
-        XTestInput::keyClick(key);
-        QTRY_COMPARE(bar.IsPaneEnabled(pane), !wasOn);
-        XTestInput::keyClick(key);
-        QTRY_COMPARE(bar.IsPaneEnabled(pane), wasOn);
-    }
-}
-
 void TestMainWindow::hoveredLinkShowsInMessagePane()
 {
-    QVERIFY(start());
-    waitForLoad();
-    const QPoint link = linkCentre(u"film"_s);
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    const QPoint link = m_session->elementCentre(u"film"_s);
     QVERIFY(!link.isNull());
     XTestInput::moveTo(link - QPoint(0, 3));
     XTestInput::moveTo(link);
-    QTRY_COMPARE(frame()->statusBar().GetPaneText(0), m_server->url(u"/film.html"_s).toString());
+    QTRY_COMPARE(m_session->frame()->statusBar().GetPaneText(0), m_session->server().url(u"/film.html"_s).toString());
     // Off the link, the page's next status text takes the pane.
-    XTestInput::moveTo(renderWidget()->mapToGlobal(QPoint(300, 600)));
-    QTRY_COMPARE(frame()->statusBar().GetPaneText(0), QString());
+    XTestInput::moveTo(m_session->renderWidget()->mapToGlobal(QPoint(300, 600)));
+    QTRY_COMPARE(m_session->frame()->statusBar().GetPaneText(0), QString());
 }
 
 void TestMainWindow::silentModeSuppressesAlerts()
 {
-    QVERIFY(start());
-    waitForLoad();
-    QCOMPARE(evaluate(u"alert('hello'); 'after'"_s).toString(), u"after"_s);
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QCOMPARE(m_session->evaluate(u"alert('hello'); 'after'"_s).toString(), u"after"_s);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestMainWindow::closingEndsTheLoopWithZero()
 {
-    QVERIFY(start());
-    waitForLoad();
-    QTimer::singleShot(0, frame()->GetSafeHwnd(), [this] { frame()->GetSafeHwnd()->close(); });
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QTimer::singleShot(0, m_session->frame()->GetSafeHwnd(), [this] { m_session->frame()->GetSafeHwnd()->close(); });
     QCOMPARE(theApp.Run(), 0);
     QCOMPARE(theApp.m_pMainWnd, nullptr);
     QVERIFY(storeText().contains(u"\"ShowCmd\"=dword:00000001"_s));
@@ -259,8 +184,8 @@ void TestMainWindow::placementOnNoScreenIsNotRestored()
         QVERIFY(store.Write(u"MainWindowRect"_s, QRect(20000, 20000, 800, 600)));
         QVERIFY(store.Write(u"ShowCmd"_s, 1));
     }
-    QVERIFY(start());
-    QWidget* window = frame()->GetSafeHwnd();
+    QVERIFY(m_session->start());
+    QWidget* window = m_session->frame()->GetSafeHwnd();
     QTRY_VERIFY(window->isVisible());
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->geometry()));
 }
@@ -282,10 +207,10 @@ void TestMainWindow::openingAFileRecordsIt()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    QVERIFY(start({path}));
-    QCOMPARE(frame()->GetActiveDocument()->GetTitle(), u"片单.txt"_s);
-    QCOMPARE(frame()->GetWindowText(), u"Quillora影视大全"_s);
-    waitForLoad();
+    QVERIFY(m_session->start({path}));
+    QCOMPARE(m_session->frame()->GetActiveDocument()->GetTitle(), u"片单.txt"_s);
+    QCOMPARE(m_session->frame()->GetWindowText(), u"Quillora影视大全"_s);
+    m_session->waitForLoad();
     theApp.m_pMainWnd->DestroyWindow();
     QCOMPARE(theApp.ExitInstance(), 0);
     QVERIFY(storeText().contains(u"[HKEY_CURRENT_USER\\software\\应用程序向导生成的本地应用程序\\Tavelin\\Recent File List]"_s,

@@ -463,6 +463,12 @@ void TestPrompts::lockIndicatorsFollowTheKeyboard()
     QTRY_VERIFY(!bar.IsPaneEnabled(3));
     QVERIFY(bar.IsPaneEnabled(1));
     QVERIFY(!bar.IsPaneEnabled(2));
+
+    // And back the other way, key by key.
+    XTestInput::keyClick(XK_Caps_Lock);
+    QTRY_VERIFY(!bar.IsPaneEnabled(1));
+    XTestInput::keyClick(XK_Num_Lock);
+    QTRY_VERIFY(bar.IsPaneEnabled(2));
 }
 
 QTEST_MAIN(TestPrompts)
