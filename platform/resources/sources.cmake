@@ -13,4 +13,5 @@ target_sources(tavelin_platform PRIVATE
 )
 tavelin_embed_rc(tavelin_platform resources/afx.rc afx
     INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}
-    DEPENDS afxres.h)
+    DEPENDS afxres.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
+            resources/styles/aqua.xml resources/styles/windows7.xml)

@@ -41,4 +41,6 @@ void CMFCVisualManager::ApplyLook()
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
+const CRuntimeClass* CMFCVisualManager::GetDefaultManager() { return g_pDefaultManagerClass; }
+
 bool CMFCVisualManager::GetToolTipInfo(CMFCToolTipInfo&, UINT) { return false; }

@@ -14,6 +14,8 @@ public:
     // program's windows and puts docking back to standard.
     static void SetDefaultManager(const CRuntimeClass* pRTI);
     static CMFCVisualManager* GetInstance();
+    // The class the manager in use is made from.
+    static const CRuntimeClass* GetDefaultManager();
 
     // The look of the tooltips of kind nType in this style: a manager with its own look
     // writes it into params and returns true; the base keeps the record it is given.

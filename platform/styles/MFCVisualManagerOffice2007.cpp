@@ -1,18 +1,37 @@
 #include "MFCVisualManagerOffice2007.h"
-#include "ResourceModule.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString descriptionName(CMFCVisualManagerOffice2007::Style style)
+{
+    static constexpr const char16_t* prefixes[] = {u"BLUE_", u"BLACK_", u"AQUA_", u"SILVER_"};
+    return QString::fromUtf16(prefixes[style]) + u"IDX_OFFICE2007_STYLE"_s;
+}
+
+} // namespace
 
 const CRuntimeClass CMFCVisualManagerOffice2007::runtimeClass = CRuntimeClass::dynamic<CMFCVisualManagerOffice2007>("CMFCVisualManagerOffice2007", &CMFCVisualManagerOffice2003::runtimeClass);
 
 const CRuntimeClass* CMFCVisualManagerOffice2007::GetRuntimeClass() const { return &runtimeClass; }
 
-bool CMFCVisualManagerOffice2007::SetStyle(Style style, const QString&)
+bool CMFCVisualManagerOffice2007::SetStyle(Style style, const QString& lpszPath)
 {
-    static constexpr const char16_t* prefixes[] = {u"BLUE_", u"BLACK_", u"AQUA_", u"SILVER_"};
-    const QString name = QString::fromUtf16(prefixes[style]) + u"IDX_OFFICE2007_STYLE"_s;
-    if (!AfxFindResource(ResourceName(u"STYLE_XML"_s), ResourceName(name)))
+    if (static_cast<unsigned>(style) > Office2007_Silver)
+        return false;
+    auto colours = CStyleDescriptionReader::Load(descriptionName(style), lpszPath);
+    if (!colours)
         return false;
     m_Style = style;
+    m_colours = std::move(colours);
     return true;
+}
+
+const std::optional<StyleColours>& CMFCVisualManagerOffice2007::GetStyleColours()
+{
+    // The scheme in effect at start is chosen by no call: its colours are read when first needed.
+    if (!m_colours)
+        m_colours = CStyleDescriptionReader::Load(descriptionName(m_Style));
+    return m_colours;
 }

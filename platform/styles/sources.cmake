@@ -1,4 +1,5 @@
 target_sources(tavelin_platform PRIVATE
+    styles/StyleDescriptionReader.cpp styles/StyleDescriptionReader.h
     styles/MFCVisualManager.cpp styles/MFCVisualManager.h
     styles/MFCVisualManagerOfficeXP.cpp styles/MFCVisualManagerOfficeXP.h
     styles/MFCVisualManagerWindows.cpp styles/MFCVisualManagerWindows.h

@@ -16,6 +16,9 @@ enum AFX_SMARTDOCK_THEME { AFX_SDT_DEFAULT = 0, AFX_SDT_VS2005 = 1, AFX_SDT_VS20
 class CDockingManager {
 public:
     static void SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme = AFX_SDT_DEFAULT);
+    // The process's docking mode as kept: smart docking carries DT_IMMEDIATE with it.
+    static AFX_DOCK_TYPE GetDockingMode() { return m_dockModeGlobal; }
+    static AFX_SMARTDOCK_THEME GetSmartDockingTheme() { return m_smartDockingTheme; }
 
     // The frame enables no dock site, so a pane stays where its creation put it.
     bool DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
