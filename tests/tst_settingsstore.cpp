@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <climits>
@@ -128,8 +130,9 @@ private slots:
     void readsWindowsExport_data();
     void readsWindowsExport();
     void keepsOtherTypesOnRewrite();
-    void unreadableFileIsNotOverwritten_data();
-    void unreadableFileIsNotOverwritten();
+    void unreadableFileIsKeptAside_data();
+    void unreadableFileIsKeptAside();
+    void killedSaveLeavesAWholeFile();
 
     void readsCheckTheType_data();
     void readsCheckTheType();
@@ -192,6 +195,7 @@ void TestSettingsStore::roundTrip_data()
     QTest::newRow("escapes") << u"Path"_s << QVariant(uR"(C:\Temp\"quoted"\)"_s);
     QTest::newRow("chinese") << u"Name"_s << QVariant(u"标准"_s);
     QTest::newRow("line breaks") << u"Text"_s << QVariant(u"one\ntwo\r\nthree"_s);
+    QTest::newRow("lone surrogate") << u"Odd"_s << QVariant(u"a"_s + QChar(0xd800) + u"b"_s);
     QTest::newRow("format characters") << u"Odd"_s << QVariant(uR"([x]="y";@=)"_s);
     QTest::newRow("empty binary") << u"None"_s << QVariant(QByteArray());
     QTest::newRow("every byte, wrapped") << u"Buttons"_s << QVariant(bytesUpTo(256));
@@ -438,48 +442,129 @@ void TestSettingsStore::keepsOtherTypesOnRewrite()
     QCOMPARE(QString::fromUtf8(contentsOf(storeFile())), expected);
 }
 
-void TestSettingsStore::unreadableFileIsNotOverwritten_data()
+void TestSettingsStore::unreadableFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("bReadable");
+    QTest::addColumn<bool>("bKept");   // false: the file is well-formed, only a value's type is wrong
 
     const QByteArray header = "Windows Registry Editor Version 5.00\n\n";
     const QByteArray section = kSection.toUtf8() + "\\Workspace]\n";
-    QTest::newRow("well-formed, for contrast") << header + section + "\"A\"=dword:00000001\n" << true;
-    QTest::newRow("no header") << section + "\"A\"=dword:00000001\n" << false;
-    QTest::newRow("value before any key") << header + "\"A\"=dword:00000001\n" + section << false;
-    QTest::newRow("bad dword") << header + section + "\"A\"=dword:0000000g\n" << false;
-    QTest::newRow("dword too long") << header + section + "\"A\"=dword:000000001\n" << false;
-    QTest::newRow("unterminated string") << header + section + "\"A\"=\"abc\n" << false;
-    QTest::newRow("bad hex byte") << header + section + "\"A\"=hex:01,2x\n" << false;
-    QTest::newRow("text after a string") << header + section + "\"A\"=\"abc\" x\n" << false;
-    QTest::newRow("not UTF-8") << header + section + "\"A\"=\"\xff\xfe\"\n" << false;
-    QTest::newRow("deletion entry") << header + section + "\"A\"=-\n" << false;
+    // Every cut below leaves ApplicationLook well-formed: only a whole-file failure gives the default.
+    const QByteArray whole = header + section + "\"ApplicationLook\"=dword:000000d2\n"
+                             + "\"Buttons\"=hex:01,02,03,\\\n  04,05\n\"Name\"=\"标准\"\n\n"
+                             + kSection.toUtf8() + "\\Settings]\n\"PreviewPages\"=dword:00000001\n";
+    const auto cutAfter = [&whole](const QByteArray& text) { return whole.left(whole.indexOf(text) + text.size()); };
+    QTest::newRow("truncated in wrapped hex") << cutAfter("03,\\\n") << true;
+    QTest::newRow("truncated in a string") << cutAfter("\"标准") << true;
+    QTest::newRow("truncated in a character") << cutAfter("\"标").chopped(1) << true;
+    QTest::newRow("truncated in a key line") << cutAfter("\\Sett") << true;
+    QTest::newRow("truncated in the header") << whole.left(20) << true;
+    QTest::newRow("binary garbage") << bytesUpTo(256).repeated(4) << true;
+    QTest::newRow("zero bytes") << QByteArray(4096, '\0') << true;
+    QTest::newRow("garbage after the header") << header + section + "\x7f" "ELF\x02\x01\x01\n" << true;
+
+    const QByteArray look = header + section + "\"ApplicationLook\"=";
+    QTest::newRow("dword too large") << look + "dword:100000000\n" << true;
+    QTest::newRow("dword not hex") << look + "dword:0000000g\n" << true;
+    QTest::newRow("dword negative") << look + "dword:-1\n" << true;
+    QTest::newRow("dword empty") << look + "dword:\n" << true;
+    QTest::newRow("bad hex byte") << look + "hex:d2,0x\n" << true;
+    QTest::newRow("text after a string") << look + "\"abc\" x\n" << true;
+    QTest::newRow("deletion entry") << look + "-\n" << true;
+    QTest::newRow("value before any key") << header + "\"ApplicationLook\"=dword:000000d2\n" + section << true;
+
+    // Well-formed values of a type other than the one read: the reads give the default and the
+    // file stays as it is, every other value with it.
+    const QByteArray neighbour = "\"Name\"=\"标准\"\n";
+    QTest::newRow("string read as dword") << look + "\"text\"\n" + neighbour << false;
+    QTest::newRow("binary read as dword") << look + "hex:d2,00,00,00\n" + neighbour << false;
+    QTest::newRow("short dword") << look + "hex(4):d2,00\n" + neighbour << false;
+    QTest::newRow("qword read as dword") << look + "hex(b):d2,00,00,00,00,00,00,00\n" + neighbour << false;
 }
 
-void TestSettingsStore::unreadableFileIsNotOverwritten()
+void TestSettingsStore::unreadableFileIsKeptAside()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, bReadable);
-    {
-        // Opened while the file was fine; by the time it saves, the file is no longer readable.
-        CSettingsStore early(false, false);
-        QVERIFY(early.CreateKey(kWorkspace));
-        QVERIFY(early.Write(u"Early"_s, 1));
-        writeStoreFile(bytes);
-        if (!bReadable) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"not overwriting"_s));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"not saved"_s));
-        }
+    QFETCH(bool, bKept);
+    const QString kept = storeFile() + u".unreadable"_s;
+    const auto filesInStoreDir = [this] {
+        QStringList names = QDir(QFileInfo(storeFile()).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+    const auto readLook = [] { return CSettingsStore::ReadValueAt(kWorkspace, u"ApplicationLook"_s, -1); };
+    const auto expectKept = [] {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot be read .* kept as "_s));
+    };
+    writeStoreFile(bytes);
+
+    // Reads give the defaults and change nothing on disk.
+    QCOMPARE(readLook(), -1);
+    QCOMPARE(contentsOf(storeFile()), bytes);
+    QCOMPARE(filesInStoreDir(), QStringList{u"Tavelin.reg"_s});
+
+    // The next save sets the unreadable file aside and writes a well-formed one.
+    if (bKept)
+        expectKept();
+    QVERIFY(CSettingsStore::WriteValueAt(kWorkspace, u"ApplicationLook"_s, 212));
+    QVERIFY(CRegistryFile::parse(contentsOf(storeFile())));
+    QCOMPARE(readLook(), 212);
+    if (!bKept) {
+        QCOMPARE(filesInStoreDir(), QStringList{u"Tavelin.reg"_s});
+        QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"Name"_s, QString()), u"标准"_s);
+        return;
     }
+    QCOMPARE(filesInStoreDir(), (QStringList{u"Tavelin.reg"_s, u"Tavelin.reg.unreadable"_s}));
+    QCOMPARE(contentsOf(kept), bytes);
+
+    // Spoilt again while a store with unsaved writes is open: a second copy, the first untouched,
+    // and the unsaved writes reach the new file.
     {
         CSettingsStore store(false, false);
-        QCOMPARE(store.Open(kWorkspace), bReadable);
-        QCOMPARE(store.CreateKey(kWorkspace), bReadable);
-        QCOMPARE(store.DeleteKey(kWorkspace), bReadable);
+        QVERIFY(store.CreateKey(kWorkspace));
+        QVERIFY(store.Write(u"Early"_s, 1));
+        const QByteArray again = "spoilt again\n\xff";
+        writeStoreFile(again);
+        expectKept();
+        store.Close();
+        QCOMPARE(filesInStoreDir(),
+                 (QStringList{u"Tavelin.reg"_s, u"Tavelin.reg.unreadable"_s, u"Tavelin.reg.unreadable-2"_s}));
+        QCOMPARE(contentsOf(kept), bytes);
+        QCOMPARE(contentsOf(kept + u"-2"_s), again);
     }
-    if (!bReadable)
-        QCOMPARE(contentsOf(storeFile()), bytes);
+    QVERIFY(CRegistryFile::parse(contentsOf(storeFile())));
+    QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"Early"_s, 0), 1);
+    QCOMPARE(readLook(), -1);
+}
+
+void TestSettingsStore::killedSaveLeavesAWholeFile()
+{
+    // A large value makes each save take long enough to be killed in the middle of one.
+    const QByteArray bulk(64 * 1024, 'x');
+    QVERIFY(CSettingsStore::WriteValueAt(kWorkspace, u"Bulk"_s, bulk));
+    for (int round = 0; round < 20; ++round) {
+        QProcess instance;
+        instance.setProcessChannelMode(QProcess::ForwardedChannels);
+        instance.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWriterSwitch), u"K"_s, u"1000000"_s});
+        QVERIFY(instance.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(40, 400));
+        instance.kill();
+        QVERIFY(instance.waitForFinished());
+        QCOMPARE(instance.exitStatus(), QProcess::CrashExit);
+
+        const auto hive = CRegistryFile::parse(contentsOf(storeFile()));
+        QVERIFY2(hive, qPrintable(u"round %1"_s.arg(round)));
+        const CRegistryValue* value = hive->value(u"HKEY_CURRENT_USER\\"_s + kWorkspace, u"Bulk"_s);
+        QVERIFY(value);
+        QCOMPARE(value->data, bulk);
+        // The killed instance's lock does not hold up the next save.
+        QVERIFY(CSettingsStore::WriteValueAt(kWorkspace, u"After"_s, round));
+        QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"After"_s, -1), round);
+    }
+    // The instances did save between the kills, and nothing of theirs is left.
+    QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"K0"_s, -1), 0);
+    QCOMPARE(QDir(QFileInfo(storeFile()).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' '),
+             u"Tavelin.reg"_s);
 }
 
 void TestSettingsStore::readsCheckTheType_data()

@@ -21,7 +21,8 @@ std::optional<QString> decode(const QByteArray& bytes)
                            QStringDecoder::Flag::Stateless);
     // The decoder drops the byte-order mark itself.
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    // A lone surrogate would turn into another character when the file is saved as UTF-8.
+    if (decoder.hasError() || !text.isValidUtf16())
         return std::nullopt;
     return text;
 }
@@ -112,12 +113,13 @@ std::optional<CRegistryValue> parseData(const QString& data)
     return CRegistryValue{dwType, *bytes};
 }
 
-// Strings with line breaks cannot stand on one quoted line; they and any REG_SZ whose bytes are
-// not exactly a terminated string go out as hex(1), so that every value is written back unchanged.
+// Strings with line breaks cannot stand on one quoted line, nor lone surrogates in UTF-8 text; they
+// and any REG_SZ whose bytes are not exactly a terminated string go out as hex(1), so that every
+// value is written back unchanged.
 bool isPlainString(const CRegistryValue& value)
 {
     const auto str = value.toString();
-    return str && !str->contains(u'\n') && !str->contains(u'\r')
+    return str && !str->contains(u'\n') && !str->contains(u'\r') && str->isValidUtf16()
         && CRegistryValue::fromString(*str).data == value.data;
 }
 

@@ -16,6 +16,8 @@ public:
     {
         QString strName;   // empty for the key's default value
         CRegistryValue value;
+
+        friend bool operator==(const NamedValue&, const NamedValue&) = default;
     };
 
     // Orders full key paths ('\' separated) component by component, ignoring case, so that

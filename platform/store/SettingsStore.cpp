@@ -42,7 +42,7 @@ bool CSettingsStore::OpenKey(const QString& strPath, bool bCreate)
         return false;
     auto file = CStoreFile::forLocation(*location);
     const bool bReadable = file->reload();
-    // A file that cannot be read is never written over, so no key of it can be created either.
+    // A file that cannot be opened is never written over, so no key of it can be created either.
     const bool bAvailable = bCreate ? bReadable : file->hive().keyExists(location->keyPath());
     if (!bAvailable)
         return false;

@@ -15,6 +15,11 @@ namespace {
 
 // Long enough for any other instance to finish its own save.
 constexpr int kLockWaitMs = 10000;
+// A lock left by an instance killed before it wrote its process id into it can only be told
+// stale by its age; well within the wait, and far beyond any save's few milliseconds.
+constexpr int kStaleLockMs = 5000;
+// More set-aside copies than any user would let pile up; past this one the file is left as it is.
+constexpr int kMaxKeptCopies = 1000;
 
 } // namespace
 
@@ -38,9 +43,11 @@ CStoreFile::CStoreFile(const CStoreLocation& location)
 
 bool CStoreFile::reload()
 {
-    const auto disk = readDisk(m_location.filePath(), nullptr);
-    m_hive = withPending(disk.value_or(CRegistryHive()));
-    return disk.has_value();
+    const DiskState disk = readDisk(m_location.filePath());
+    // An unparsable file reads as empty, so that every read gives its default; the next save
+    // replaces it. One that cannot be opened at all may be fine and is never written over.
+    m_hive = withPending(disk.hive.value_or(CRegistryHive()));
+    return disk.hive || disk.bUnparsable;
 }
 
 bool CStoreFile::apply(Change change)
@@ -61,18 +68,18 @@ bool CStoreFile::save()
         return false;
     }
     QLockFile lock(strPath + u".lock"_s);
+    lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) {
         qWarning("settings store: %ls stays locked by another instance", qUtf16Printable(strPath));
         return false;
     }
     // Another instance may have saved since this one last read the file.
-    QString strError;
-    const auto disk = readDisk(strPath, &strError);
-    if (!disk) {
-        qWarning("settings store: not overwriting %ls: %ls", qUtf16Printable(strPath), qUtf16Printable(strError));
+    const DiskState disk = readDisk(strPath);
+    if (!disk.hive && !(disk.bUnparsable && keepUnreadable(strPath, disk.strError))) {
+        qWarning("settings store: not overwriting %ls: %ls", qUtf16Printable(strPath), qUtf16Printable(disk.strError));
         return false;
     }
-    const CRegistryHive merged = withPending(*disk);
+    const CRegistryHive merged = withPending(disk.hive.value_or(CRegistryHive()));
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
         || file.write(CRegistryFile::format(merged)) < 0 || !file.commit()) {
@@ -84,17 +91,40 @@ bool CStoreFile::save()
     return true;
 }
 
-std::optional<CRegistryHive> CStoreFile::readDisk(const QString& strPath, QString* pError) const
+CStoreFile::DiskState CStoreFile::readDisk(const QString& strPath)
 {
+    DiskState state;
     QFile file(strPath);
-    if (!file.exists())
-        return CRegistryHive();
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (pError)
-            *pError = file.errorString();
-        return std::nullopt;
+    if (!file.exists()) {
+        state.hive = CRegistryHive();
+        return state;
     }
-    return CRegistryFile::parse(file.readAll(), pError);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.strError = file.errorString();
+        return state;
+    }
+    state.hive = CRegistryFile::parse(file.readAll(), &state.strError);
+    state.bUnparsable = !state.hive;
+    return state;
+}
+
+// Copies the file that cannot be read to "<file>.unreadable", or "<file>.unreadable-N" when
+// earlier copies exist, before a save replaces it: the user's old settings are never lost and
+// no earlier copy is written over. Runs under the save lock, so two instances never pick the
+// same name.
+bool CStoreFile::keepUnreadable(const QString& strPath, const QString& strReason)
+{
+    for (int n = 1; n <= kMaxKeptCopies; ++n) {
+        const QString strKept = strPath + u".unreadable"_s + (n == 1 ? QString() : u'-' + QString::number(n));
+        if (QFileInfo::exists(strKept) || QFileInfo(strKept).isSymLink())
+            continue;
+        if (!QFile::copy(strPath, strKept))
+            return false;
+        qWarning("settings store: %ls cannot be read (%ls); kept as %ls, starting again from the defaults",
+                 qUtf16Printable(strPath), qUtf16Printable(strReason), qUtf16Printable(strKept));
+        return true;
+    }
+    return false;
 }
 
 CRegistryHive CStoreFile::withPending(CRegistryHive hive) const

@@ -11,7 +11,9 @@
 // One store file as this process sees it: what was last read from disk plus the changes not yet
 // saved. Every open CSettingsStore of the file shares it, so a change is visible to all of them
 // at once; saving merges the changes into what is on disk then, so that two running instances
-// each keep their own. For the user-interface thread only.
+// each keep their own. A file on disk that is not in the store format counts as empty: the first
+// save keeps it beside the new one (see keepUnreadable) and from then on saves go on as usual.
+// For the user-interface thread only.
 class CStoreFile
 {
 public:
@@ -21,14 +23,22 @@ public:
 
     const CRegistryHive& hive() const { return m_hive; }
 
-    bool reload();               // false when the file exists but cannot be read
+    bool reload();               // false when the file exists but cannot be opened
     bool apply(Change change);   // false when it changed nothing; else it is kept for the next save
     bool save();                 // false, keeping the changes, when the file cannot be written
 
 private:
     explicit CStoreFile(const CStoreLocation& location);
 
-    std::optional<CRegistryHive> readDisk(const QString& strPath, QString* pError) const;
+    // What the file on disk holds; an empty hive when there is no file.
+    struct DiskState
+    {
+        std::optional<CRegistryHive> hive;   // empty when the file cannot be opened or parsed
+        bool bUnparsable = false;            // opened, but not in the store format
+        QString strError;
+    };
+    static DiskState readDisk(const QString& strPath);
+    static bool keepUnreadable(const QString& strPath, const QString& strReason);
     CRegistryHive withPending(CRegistryHive hive) const;
 
     CStoreLocation m_location;
