@@ -2,6 +2,7 @@
 // made from the default manager class.
 #pragma once
 #include "Object.h"
+#include "VisualLook.h"
 
 struct CMFCToolTipInfo;
 
@@ -21,7 +22,10 @@ public:
     // writes it into params and returns true; the base keeps the record it is given.
     virtual bool GetToolTipInfo(CMFCToolTipInfo& params, UINT nType = static_cast<UINT>(-1));
 
+    // The colour table this manager draws with; the base is the classic grey of Windows 2000.
+    virtual VisualLook GetLook() const;
+
 protected:
-    // Gives the application the look of this manager.
-    virtual void ApplyLook();
+    // Gives the application the look of this manager: its Qt style and palette.
+    void ApplyLook();
 };

@@ -6,4 +6,5 @@ class CMFCVisualManagerOffice2003 : public CMFCVisualManagerWindows {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
+    VisualLook GetLook() const override;
 };

@@ -35,3 +35,10 @@ const std::optional<StyleColours>& CMFCVisualManagerOffice2007::GetStyleColours(
         m_colours = CStyleDescriptionReader::Load(descriptionName(m_Style));
     return m_colours;
 }
+
+VisualLook CMFCVisualManagerOffice2007::GetLook() const
+{
+    // Without the scheme's description the bars keep the blue gradients of the look before it.
+    const std::optional<StyleColours>& colours = GetStyleColours();
+    return colours ? LookFromDescription(*colours) : CMFCVisualManagerOffice2003::GetLook();
+}

@@ -8,6 +8,7 @@ class CMFCVisualManagerOffice2007 : public CMFCVisualManagerOffice2003 {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
+    VisualLook GetLook() const override;
 
     enum Style { Office2007_LunaBlue, Office2007_ObsidianBlack, Office2007_Aqua, Office2007_Silver };
     // Chooses the colour scheme from its style description, looked up in the resource modules

@@ -6,4 +6,5 @@ class CMFCVisualManagerVS2008 : public CMFCVisualManagerVS2005 {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
+    VisualLook GetLook() const override;
 };

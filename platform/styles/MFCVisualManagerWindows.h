@@ -6,6 +6,7 @@ class CMFCVisualManagerWindows : public CMFCVisualManagerOfficeXP {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
+    VisualLook GetLook() const override;
 
     // Draws the framework's tabs three-dimensional in the desktop theme (a process-wide switch).
     static inline bool m_b3DTabsXPTheme = false;

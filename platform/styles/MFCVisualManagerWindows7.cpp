@@ -10,3 +10,8 @@ CMFCVisualManagerWindows7::CMFCVisualManagerWindows7()
     : m_colours(CStyleDescriptionReader::Load(u"WINDOWS7_IDX_STYLE"_s))
 {
 }
+
+VisualLook CMFCVisualManagerWindows7::GetLook() const
+{
+    return m_colours ? LookFromDescription(*m_colours) : CMFCVisualManagerWindows::GetLook();
+}

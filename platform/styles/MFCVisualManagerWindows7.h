@@ -7,6 +7,7 @@ class CMFCVisualManagerWindows7 : public CMFCVisualManagerWindows {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
+    VisualLook GetLook() const override;
 
     // Reads the look's colours from its style description "WINDOWS7_IDX_STYLE".
     CMFCVisualManagerWindows7();

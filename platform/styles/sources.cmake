@@ -1,5 +1,7 @@
 target_sources(tavelin_platform PRIVATE
     styles/StyleDescriptionReader.cpp styles/StyleDescriptionReader.h
+    styles/VisualLook.cpp styles/VisualLook.h
+    styles/LookStyle.cpp styles/LookStyle.h
     styles/MFCVisualManager.cpp styles/MFCVisualManager.h
     styles/MFCVisualManagerOfficeXP.cpp styles/MFCVisualManagerOfficeXP.h
     styles/MFCVisualManagerWindows.cpp styles/MFCVisualManagerWindows.h

@@ -88,7 +88,7 @@ bool CMFCStatusBar::SetPaneText(int nIndex, const QString& lpszNewText)
         return false;
     Pane& pane = m_panes[nIndex];
     pane.text = lpszNewText;
-    pane.label->setText(pane.enabled ? lpszNewText : QString());
+    pane.label->setText(lpszNewText);
     return true;
 }
 
@@ -106,7 +106,8 @@ void CMFCStatusBar::enablePane(int nIndex, bool bOn)
 {
     Pane& pane = m_panes[nIndex];
     pane.enabled = bOn;
-    pane.label->setText(bOn ? pane.text : QString());
+    // A disabled pane keeps its text, drawn greyed in the style's disabled colour.
+    pane.label->setEnabled(bOn);
 }
 
 void CMFCStatusBar::SetWindowText(const QString& strText) { SetPaneText(0, strText); }

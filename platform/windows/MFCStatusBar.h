@@ -20,7 +20,7 @@ public:
     UINT GetItemID(int nIndex) const;
     bool SetPaneText(int nIndex, const QString& lpszNewText);
     QString GetPaneText(int nIndex) const;
-    // Whether an indicator pane is enabled (shows its text).
+    // Whether an indicator pane is enabled (its text drawn plain rather than greyed).
     bool IsPaneEnabled(int nIndex) const;
 
     // The window text of a status bar is the text of its message pane.
