@@ -1,7 +1,7 @@
 // The program started in this process against a loopback portal: the start page, the main
-// window, status text, silent mode, the command line and start-up failures. Pointer and keys go
-// through the X server, as a user's would. The edit popup and the right-button filter are
-// checked in tst_editpopup.
+// window and its placement across restarts, status text, silent mode, the command line and
+// start-up failures. Pointer and keys go through the X server, as a user's would. The edit
+// popup and the right-button filter are checked in tst_editpopup.
 #include "AfxWin.h"
 #include "CommandLineInfo.h"
 #include "Document.h"
@@ -14,13 +14,17 @@
 #include "TavelinApp.h"
 #include "TavelinView.h"
 #include "WebBrowserControl.h"
+#include "WindowManagerRequests.h"
 #include "XTestInput.h"
 #include "afxres.h"
 #include "resource.h"
 #include <QApplication>
+#include <QDebug>
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +59,57 @@ void onMessageBox(std::function<void(QMessageBox*)> fn)
     timer->start(50);
 }
 
+// What the program's main window looked like and what the store held at the moment the
+// window was first shown, before the user could see any of it.
+class FirstShow : public QObject {
+public:
+    FirstShow() { qApp->installEventFilter(this); }
+
+    bool seen = false;
+    QString store;
+    Qt::WindowStates state;
+    QRect normal;
+    UINT visualStyle = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWidget* window = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetSafeHwnd() : nullptr;
+        if (!seen && event->type() == QEvent::Show && watched == window) {
+            seen = true;
+            store = storeText();
+            state = window->windowState();
+            normal = window->normalGeometry();
+            visualStyle = theApp.m_nVisualStyle;
+        }
+        return false;
+    }
+};
+
+struct StoredPlacement {
+    QRect rect;
+    int showCmd = -1;
+};
+
+StoredPlacement storedPlacement()
+{
+    StoredPlacement placement;
+    CSettingsStore store(false, true);
+    if (store.Open(ProfileStore::kRoot + u"\\Workspace\\WindowPlacement"_s)) {
+        store.Read(u"MainWindowRect"_s, placement.rect);
+        store.Read(u"ShowCmd"_s, placement.showCmd);
+    }
+    return placement;
+}
+
+void storePlacement(const QRect& rect, int showCmd)
+{
+    CSettingsStore store(false, false);
+    QVERIFY(store.CreateKey(ProfileStore::kRoot + u"\\Workspace\\WindowPlacement"_s));
+    QVERIFY(store.Write(u"MainWindowRect"_s, rect));
+    QVERIFY(store.Write(u"ShowCmd"_s, showCmd));
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -68,7 +123,11 @@ private slots:
     void hoveredLinkShowsInMessagePane();
     void silentModeSuppressesAlerts();
     void closingEndsTheLoopWithZero();
-    void placementOnNoScreenIsNotRestored();
+    void placementOnNoScreenComesOntoTheNearest_data();
+    void placementOnNoScreenComesOntoTheNearest();
+    void restartKeepsMaximisedStateAndNormalRectangle();
+    void minimisedAtCloseStoresNormalState_data();
+    void minimisedAtCloseStoresNormalState();
     void openingAFileRecordsIt_data();
     void openingAFileRecordsIt();
     void missingFileReportsAndFails();
@@ -93,7 +152,16 @@ void TestMainWindow::cleanup() { m_session.reset(); }
 
 void TestMainWindow::startsOnTheStartPage()
 {
+    FirstShow firstShow;
     QVERIFY(m_session->start());
+    // The first run's style is in the store before the user sees the window.
+    QVERIFY(firstShow.seen);
+    QCOMPARE(firstShow.visualStyle, UINT(ID_STYLE_VS2008));
+    QVERIFY2(firstShow.store.contains(u"[HKEY_CURRENT_USER\\SOFTWARE\\应用程序向导生成的本地应用程序\\Tavelin\\Workspace]\n"
+                                      u"\"ApplicationLook\"=dword:000000d2"_s,
+                                      Qt::CaseInsensitive),
+             qPrintable(firstShow.store));
+    QVERIFY(!firstShow.state.testFlag(Qt::WindowMaximized));
     // Before the page has said anything, the frame is complete as the user first sees it.
     QVERIFY(m_session->frame()->IsWindowVisible());
     QCOMPARE(m_session->frame()->GetWindowText(), u"Quillora影视大全"_s);
@@ -107,9 +175,6 @@ void TestMainWindow::startsOnTheStartPage()
         QCOMPARE(m_session->frame()->statusBar().GetItemID(i), indicators[i - 1].first);
         QCOMPARE(m_session->frame()->statusBar().GetPaneText(i), indicators[i - 1].second);
     }
-    QVERIFY(storeText().contains(u"[HKEY_CURRENT_USER\\SOFTWARE\\应用程序向导生成的本地应用程序\\Tavelin\\Workspace]\n"
-                                 u"\"ApplicationLook\"=dword:000000d2"_s,
-                                 Qt::CaseInsensitive));
 
     m_session->waitForLoad();
     QCOMPARE(m_session->control()->page()->title(), u"Another title"_s);
@@ -176,18 +241,106 @@ void TestMainWindow::closingEndsTheLoopWithZero()
     QVERIFY(storeText().contains(u"\"ShowCmd\"=dword:00000001"_s));
 }
 
-void TestMainWindow::placementOnNoScreenIsNotRestored()
+void TestMainWindow::placementOnNoScreenComesOntoTheNearest_data()
 {
-    {
-        CSettingsStore store(false, false);
-        QVERIFY(store.CreateKey(ProfileStore::kRoot + u"\\Workspace\\WindowPlacement"_s));
-        QVERIFY(store.Write(u"MainWindowRect"_s, QRect(20000, 20000, 800, 600)));
-        QVERIFY(store.Write(u"ShowCmd"_s, 1));
-    }
+    // The stored rectangle, and the corner of the screen's available area it is to reach
+    // (the edges it crossed); a rectangle larger than the area fills it.
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<Qt::Corner>("corner");
+    QTest::newRow("far below right") << QRect(20000, 20000, 800, 600) << Qt::BottomRightCorner;
+    QTest::newRow("far above left") << QRect(-9000, -7000, 700, 500) << Qt::TopLeftCorner;
+    QTest::newRow("larger off the right") << QRect(4000, 100, 3000, 2500) << Qt::TopRightCorner;
+}
+
+void TestMainWindow::placementOnNoScreenComesOntoTheNearest()
+{
+    QFETCH(QRect, stored);
+    QFETCH(Qt::Corner, corner);
+    storePlacement(stored, SW_SHOWNORMAL);
+    FirstShow firstShow;
     QVERIFY(m_session->start());
     QWidget* window = m_session->frame()->GetSafeHwnd();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(firstShow.seen);
+    QVERIFY2(area.contains(firstShow.normal), qPrintable(u"%1 in %2"_s.arg(QDebug::toString(firstShow.normal), QDebug::toString(area))));
     QTRY_VERIFY(window->isVisible());
-    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->geometry()));
+    QTRY_VERIFY2(area.contains(window->geometry()), qPrintable(QDebug::toString(window->geometry())));
+    QCOMPARE(window->size(), stored.size().boundedTo(area.size()));
+    const QPoint reached = corner == Qt::BottomRightCorner ? window->geometry().bottomRight()
+                           : corner == Qt::TopLeftCorner   ? window->geometry().topLeft()
+                                                           : window->geometry().topRight();
+    const QPoint expected = corner == Qt::BottomRightCorner ? area.bottomRight()
+                            : corner == Qt::TopLeftCorner   ? area.topLeft()
+                                                            : area.topRight();
+    QCOMPARE(reached, expected);
+}
+
+void TestMainWindow::restartKeepsMaximisedStateAndNormalRectangle()
+{
+    // The first run is the built program in a process of its own, opened where the store says,
+    // maximised and closed through the window manager.
+    const QRect normal(90, 70, 760, 540);
+    storePlacement(normal, SW_SHOWNORMAL);
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(QStringLiteral(TAVELIN_PROGRAM), {});
+    QVERIFY(first.waitForStarted());
+    QList<unsigned long> windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = WindowManagerRequests::windowsOf(first.processId())).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    WindowManagerRequests::setMaximised(windows.first(), true);
+    QTRY_VERIFY(WindowManagerRequests::isMaximised(windows.first()));
+    XTestInput::requestClose(windows.first());
+    QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    const StoredPlacement saved = storedPlacement();
+    QCOMPARE(saved.showCmd, SW_SHOWMAXIMIZED);
+    QCOMPARE(saved.rect, normal);
+
+    // The second run, in this process, opens maximised and restores to the same rectangle.
+    FirstShow firstShow;
+    QVERIFY(m_session->start());
+    QVERIFY(firstShow.seen);
+    QVERIFY(firstShow.state.testFlag(Qt::WindowMaximized));
+    QCOMPARE(firstShow.normal, normal);
+    QWidget* window = m_session->frame()->GetSafeHwnd();
+    QTRY_VERIFY(WindowManagerRequests::isMaximised(window->winId()));
+    QTRY_VERIFY(window->isMaximized());
+    WindowManagerRequests::setMaximised(window->winId(), false);
+    QTRY_VERIFY(!window->isMaximized());
+    QTRY_COMPARE(window->geometry(), normal);
+}
+
+void TestMainWindow::minimisedAtCloseStoresNormalState_data()
+{
+    QTest::addColumn<bool>("maximisedFirst");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestMainWindow::minimisedAtCloseStoresNormalState()
+{
+    QFETCH(bool, maximisedFirst);
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QWidget* window = m_session->frame()->GetSafeHwnd();
+    QTRY_VERIFY(window->frameGeometry().top() < window->geometry().top());
+    const QRect normal = window->geometry();
+    if (maximisedFirst) {
+        WindowManagerRequests::setMaximised(window->winId(), true);
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(window->width() > normal.width());
+    }
+    WindowManagerRequests::minimise(window->winId());
+    QTRY_VERIFY(window->isMinimized());
+    // The window manager takes no close request for a window it has iconified: the close
+    // comes from the program's side, as a taskbar's would.
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    QCOMPARE(theApp.Run(), 0);
+    const StoredPlacement saved = storedPlacement();
+    QCOMPARE(saved.showCmd, SW_SHOWNORMAL);
+    QCOMPARE(saved.rect, normal);
 }
 
 void TestMainWindow::openingAFileRecordsIt_data()

@@ -5,10 +5,7 @@
 #include "KeyboardManager.h"
 #include "SettingsStore.h"
 #include "TooltipManager.h"
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -119,8 +116,10 @@ bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
     QWidget* window = pFrame->GetSafeHwnd();
     if (!window)
         return false;
-    // A minimised window comes back in its normal state.
-    return StoreWindowPlacement(window->normalGeometry(), 0, window->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    // A minimised window comes back in its normal state, even one that was maximised before
+    // (which Qt still reports as maximised while it is minimised).
+    const bool maximised = window->isMaximized() && !window->isMinimized();
+    return StoreWindowPlacement(window->normalGeometry(), 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
 bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd)
@@ -130,13 +129,7 @@ bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int&
         return false;
     store.Read(u"Flags"_s, nFlags);
     store.Read(u"ShowCmd"_s, nShowCmd);
-    // A window that would open on no screen (one since removed, or an edited value) opens
-    // where a first run's would.
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return rectNormalPosition.isValid()
-           && std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-                  return screen->availableGeometry().intersects(rectNormalPosition);
-              });
+    return rectNormalPosition.isValid();
 }
 
 bool CWinAppEx::StoreWindowPlacement(const QRect& rectNormalPosition, int nFlags, int nShowCmd)

@@ -3,7 +3,44 @@
 #include "BasePane.h"
 #include "CmdUI.h"
 #include "WinAppEx.h"
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// How far apart two ranges [a1, a2] and [b1, b2] are; 0 when they overlap.
+qint64 gap(qint64 a1, qint64 a2, qint64 b1, qint64 b2) { return std::max<qint64>({0, b1 - a2, a1 - b2}); }
+
+// A stored rectangle that lies on no screen (one since removed, or an edited value) is brought
+// onto the nearest screen, moved and, when it is larger, shrunk to the screen's available area,
+// so that the window never opens where the user cannot reach it.
+QRect onNearestScreen(const QRect& rect)
+{
+    QRect nearest;
+    qint64 nearestDistance = std::numeric_limits<qint64>::max();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (area.intersects(rect))
+            return rect;
+        const qint64 dx = gap(rect.left(), rect.right(), area.left(), area.right());
+        const qint64 dy = gap(rect.top(), rect.bottom(), area.top(), area.bottom());
+        if (dx * dx + dy * dy < nearestDistance) {
+            nearestDistance = dx * dx + dy * dy;
+            nearest = area;
+        }
+    }
+    if (nearest.isEmpty())
+        return rect;
+    QRect placed(rect.topLeft(), rect.size().boundedTo(nearest.size()));
+    placed.moveTo(std::clamp(placed.left(), nearest.left(), nearest.right() - placed.width() + 1),
+                  std::clamp(placed.top(), nearest.top(), nearest.bottom() - placed.height() + 1));
+    return placed;
+}
+
+} // namespace
 
 const CRuntimeClass CFrameWndEx::runtimeClass =
     CRuntimeClass::dynamic<CFrameWndEx>("CFrameWndEx", &CFrameWnd::runtimeClass);
@@ -48,7 +85,7 @@ bool CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
 void CFrameWndEx::RestoreWindowPlacement(const QRect& rectNormal, int nShowCmd)
 {
     if (m_hWnd)
-        m_hWnd->setGeometry(rectNormal);
+        m_hWnd->setGeometry(onNearestScreen(rectNormal));
     m_nShowCmd = nShowCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOW;
 }
 

@@ -1,0 +1,80 @@
+#include "WindowManagerRequests.h"
+#include <QGuiApplication>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace WindowManagerRequests {
+
+namespace {
+
+Display* display() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
+
+Atom atom(const char* name) { return XInternAtom(display(), name, False); }
+
+// A property's items of the given type; empty when the window has none.
+template <typename T>
+QList<T> property(Window window, const char* name, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QList<T> items;
+    if (XGetWindowProperty(display(), window, atom(name), 0, 4096, False, type, &actualType, &format, &count, &after,
+                           &data) == Success && data) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            items << T(values[i]);
+        XFree(data);
+    }
+    return items;
+}
+
+void sendToRoot(Window window, const char* message, const QList<long>& data)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(message);
+    event.xclient.format = 32;
+    for (int i = 0; i < data.size() && i < 5; ++i)
+        event.xclient.data.l[i] = data[i];
+    XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display());
+}
+
+} // namespace
+
+QList<unsigned long> windowsOf(qint64 pid)
+{
+    QList<unsigned long> windows;
+    for (Window client : property<Window>(DefaultRootWindow(display()), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        if (property<qint64>(client, "_NET_WM_PID", XA_CARDINAL) == QList<qint64>{pid})
+            windows << client;
+    }
+    return windows;
+}
+
+void setMaximised(unsigned long window, bool maximised)
+{
+    // 2: the request comes from a user (pager or taskbar).
+    sendToRoot(window, "_NET_WM_STATE",
+               {maximised ? 1 : 0, long(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+}
+
+bool isMaximised(unsigned long window)
+{
+    const QList<Atom> states = property<Atom>(window, "_NET_WM_STATE", XA_ATOM);
+    return states.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT")) && states.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+void minimise(unsigned long window)
+{
+    const int iconic = 3; // IconicState, the ICCCM's request to iconify
+    sendToRoot(window, "WM_CHANGE_STATE", {iconic});
+}
+
+} // namespace WindowManagerRequests

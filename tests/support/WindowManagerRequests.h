@@ -1,0 +1,17 @@
+// Requests to the test display's window manager, made as its caption buttons and a taskbar
+// make them, and what it reports back about a window. Windows are X11 window ids.
+#pragma once
+#include <QList>
+
+namespace WindowManagerRequests {
+
+// The windows the manager holds for a process (from its client list and their _NET_WM_PID).
+QList<unsigned long> windowsOf(qint64 pid);
+// Asks the manager to maximise a window, or to bring a maximised one back to its normal size.
+void setMaximised(unsigned long window, bool maximised);
+// Whether the manager reports the window maximised both ways.
+bool isMaximised(unsigned long window);
+// Asks the manager to minimise (iconify) a window.
+void minimise(unsigned long window);
+
+} // namespace WindowManagerRequests
