@@ -71,7 +71,7 @@ bool CMFCStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             label->setFrameShadow(QFrame::Sunken);
             bar->addPermanentWidget(label);
         }
-        m_panes.push_back({nID, text, label, true});
+        m_panes.push_back({nID, label, true});
         label->setText(text);
     }
     return ok;
@@ -86,15 +86,13 @@ bool CMFCStatusBar::SetPaneText(int nIndex, const QString& lpszNewText)
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return false;
-    Pane& pane = m_panes[nIndex];
-    pane.text = lpszNewText;
-    pane.label->setText(lpszNewText);
+    m_panes[nIndex].label->setText(lpszNewText);
     return true;
 }
 
 QString CMFCStatusBar::GetPaneText(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].text : QString();
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].label->text() : QString();
 }
 
 bool CMFCStatusBar::IsPaneEnabled(int nIndex) const

@@ -1,5 +1,5 @@
 // The status bar: a message pane followed by indicator panes, each named by an identifier
-// whose string is its text; indicators show their text while their update enables them.
+// whose string is its text; an indicator's text is greyed while its update disables it.
 #pragma once
 #include "BasePane.h"
 #include "afxres.h"
@@ -34,9 +34,8 @@ private:
     class PaneCmdUI;
     struct Pane {
         UINT nID;
-        QString text;
-        QLabel* label;
-        bool enabled;
+        QLabel* label; // shows the pane's text, greyed while the pane is disabled
+        bool enabled;  // kept apart: the label also reads disabled while a modal dialog runs
     };
     void enablePane(int nIndex, bool bOn);
     std::vector<Pane> m_panes;
