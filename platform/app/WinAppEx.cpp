@@ -1,10 +1,13 @@
 #include "WinAppEx.h"
 #include "AfxWin.h"
+#include "CommandManager.h"
 #include "ContextMenuManager.h"
 #include "FrameWndEx.h"
 #include "KeyboardManager.h"
+#include "MFCToolBar.h"
 #include "SettingsStore.h"
 #include "TooltipManager.h"
+#include <QScreen>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -25,9 +28,9 @@ CWinAppEx* AfxGetAppEx()
     return pApp && pApp->IsKindOf(RUNTIME_CLASS<CWinAppEx>()) ? static_cast<CWinAppEx*>(pApp) : nullptr;
 }
 
-// Smart update compares stored toolbar layouts with the resources; the workspace stores none yet.
-CWinAppEx::CWinAppEx(bool /*bResourceSmartUpdate*/)
+CWinAppEx::CWinAppEx(bool bResourceSmartUpdate)
     : m_strRegSection(u"Workspace"_s)
+    , m_bResourceSmartUpdate(bResourceSmartUpdate)
 {
 }
 
@@ -96,30 +99,102 @@ void CWinAppEx::PreLoadState() {}
 
 bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
 {
+    const QString section = GetRegSectionPath();
     PreLoadState();
+
+    CSettingsStore version(false, true);
+    const bool bVersionRead = version.Open(GetRegSectionPath(u"ControlBarVersion"_s))
+                              && version.Read(u"Major"_s, m_iSavedVersionMajor)
+                              && version.Read(u"Minor"_s, m_iSavedVersionMinor);
+    version.Close();
+
+    CMFCToolBar::LoadParameters(section);
+    GetCmdMgr()->LoadState(section);
+
+    std::vector<CMFCToolBar*> toolBars;
+    bool bResourceChanged = false;
+    for (CMFCToolBar* pToolBar : CMFCToolBar::GetAllToolbars()) {
+        if (pToolBar->GetSafeHwnd() && pToolBar->GetTopLevelFrame() == pFrame) {
+            pToolBar->LoadState(section);
+            bResourceChanged |= pToolBar->IsResourceChanged();
+            toolBars.push_back(pToolBar);
+        }
+    }
+
+    // The frame has no classic or torn-off bars to restore.
+    CDockingManager* pDockManager = pFrame->GetDockingManager();
+    if (bVersionRead) {
+        pDockManager->LoadState(section, pFrame->m_nIDHelp);
+        pDockManager->SetDockState();
+    }
+
     QRect rect;
     int flags = 0;
     int showCmd = SW_SHOWNORMAL;
     const bool embedded = m_cmdInfo && (m_cmdInfo->m_bRunEmbedded || m_cmdInfo->m_bRunAutomated);
     if (!embedded && LoadWindowPlacement(rect, flags, showCmd))
         pFrame->RestoreWindowPlacement(rect, showCmd);
+
+    if (m_pContextMenuManager)
+        m_pContextMenuManager->LoadState(section);
+    if (m_pKeyboardManager)
+        m_pKeyboardManager->LoadState(section, pFrame);
+
+    if (m_bResourceSmartUpdate && bResourceChanged) {
+        for (CMFCToolBar* pToolBar : toolBars)
+            pToolBar->RestoreOriginalState();
+    }
+    m_iSavedVersionMajor = kControlBarMajor;
+    m_iSavedVersionMinor = kControlBarMinor;
     return true;
 }
 
 bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
 {
+    QWidget* window = pFrame->GetSafeHwnd();
+    if (!window)
+        return false;
+    const QString section = GetRegSectionPath();
+
     CSettingsStore version(false, false);
     if (version.CreateKey(GetRegSectionPath(u"ControlBarVersion"_s))) {
         version.Write(u"Major"_s, kControlBarMajor);
         version.Write(u"Minor"_s, kControlBarMinor);
     }
-    QWidget* window = pFrame->GetSafeHwnd();
-    if (!window)
-        return false;
+    version.Close();
+
+    CMFCToolBar::SaveParameters(section);
+    GetCmdMgr()->SaveState(section);
+
+    // The summary of classic bars, of which the frame has none, goes through the profile.
+    const QString summary = m_strRegSection + u"\\ControlBars-Summary"_s;
+    const QSize screen = window->screen()->size();
+    WriteProfileInt(summary, u"Bars"_s, 0);
+    WriteProfileInt(summary, u"ScreenCX"_s, screen.width());
+    WriteProfileInt(summary, u"ScreenCY"_s, screen.height());
+
+    pFrame->GetDockingManager()->SaveState(section, pFrame->m_nIDHelp);
+    for (CMFCToolBar* pToolBar : CMFCToolBar::GetAllToolbars()) {
+        if (pToolBar->GetSafeHwnd() && pToolBar->GetTopLevelFrame() == pFrame)
+            pToolBar->SaveState(section);
+    }
+
+    // Torn-off menus are never kept; keys that an earlier version left go.
+    CSettingsStore tearOff(false, false);
+    for (int n = 0; tearOff.DeleteKey(GetRegSectionPath(u"ControlBars-TearOff-"_s + QString::number(n))); ++n) {
+    }
+
     // A minimised window comes back in its normal state, even one that was maximised before
     // (which Qt still reports as maximised while it is minimised).
     const bool maximised = window->isMaximized() && !window->isMinimized();
-    return StoreWindowPlacement(window->normalGeometry(), 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    const bool bPlacementSaved =
+        StoreWindowPlacement(window->normalGeometry(), 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+
+    if (m_pContextMenuManager)
+        m_pContextMenuManager->SaveState(section);
+    if (m_pKeyboardManager)
+        m_pKeyboardManager->SaveState(section, pFrame);
+    return bPlacementSaved;
 }
 
 bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd)

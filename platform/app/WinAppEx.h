@@ -27,6 +27,7 @@ public:
     bool InitKeyboardManager();
     bool InitTooltipManager();
     CContextMenuManager* GetContextMenuManager();
+    CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager.get(); }
     CTooltipManager* GetTooltipManager() const { return m_pTooltipManager.get(); }
 
     void EnableTaskbarInteraction(bool bEnable = true);
@@ -37,8 +38,14 @@ public:
     // The store path of the workspace key, or of a key below it.
     QString GetRegSectionPath(const QString& szSectionAdd = QString()) const;
 
+    // Whether a toolbar whose resource changed since its buttons were stored gets the
+    // resource's buttons back (set at construction).
+    bool IsResourceSmartUpdate() const { return m_bResourceSmartUpdate; }
+
     // Called at the start of LoadState, before any stored state is read.
     virtual void PreLoadState();
+    // The frame's workspace: options, toolbars, bar layout, window placement, context menus
+    // and keys, restored once the frame has its bars and saved when it closes.
     virtual bool LoadState(CFrameWndEx* pFrame);
     virtual bool SaveState(CFrameWndEx* pFrame);
     bool LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd);
@@ -47,7 +54,11 @@ public:
     QString m_strRegSection;
 
 private:
+    const bool m_bResourceSmartUpdate;
     bool m_bTaskbarInteraction = true;
+    // The layout version of the workspace as loaded; the current one once loading is done.
+    int m_iSavedVersionMajor = -1;
+    int m_iSavedVersionMinor = -1;
     std::unique_ptr<CContextMenuManager> m_pContextMenuManager;
     std::unique_ptr<CKeyboardManager> m_pKeyboardManager;
     std::unique_ptr<CTooltipManager> m_pTooltipManager;

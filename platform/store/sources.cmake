@@ -5,4 +5,5 @@ target_sources(tavelin_platform PRIVATE
     store/StoreLocation.cpp store/StoreLocation.h
     store/StoreFile.cpp store/StoreFile.h
     store/SettingsStore.cpp store/SettingsStore.h
+    store/WorkspaceRecord.cpp store/WorkspaceRecord.h
 )

@@ -1,5 +1,13 @@
 #include "BasePane.h"
 #include "FrameWnd.h"
+#include "SettingsStore.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A pane that was never floated keeps the widest floating width there is.
+constexpr int kDefaultMRUWidth = 32767;
+} // namespace
 
 const CRuntimeClass CBasePane::runtimeClass = CRuntimeClass::identified<CBasePane>("CBasePane", &CWnd::runtimeClass);
 
@@ -26,3 +34,67 @@ void CBasePane::OnIdleUpdateCmdUI(WPARAM wParam)
 }
 
 void CBasePane::OnUpdateCmdUI(CFrameWnd*, bool) {}
+
+DWORD CBasePane::GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
+
+QString CBasePane::StateKey(const QString& strProfileName, const QString& strKind, int nIndex, UINT uiID)
+{
+    QString key = strProfileName + u'\\' + strKind + u'-' + QString::number(nIndex);
+    if (uiID != UINT(-1))
+        key += QString::number(uiID, 16);
+    return key;
+}
+
+bool CBasePane::SavePaneRecord(const QString& strProfileName, int nIndex, UINT uiID, const PaneRecord& record)
+{
+    CSettingsStore pane(false, false);
+    if (!pane.CreateKey(StateKey(strProfileName, u"Pane"_s, nIndex, uiID)))
+        return false;
+    pane.Write(u"ID"_s, nIndex);
+    pane.Write(u"RecentFrameAlignment"_s, record.dwAlignment);
+    pane.Write(u"RecentRowIndex"_s, record.nRowIndex);
+    pane.Write(u"IsFloating"_s, 0);
+    pane.Write(u"MRUWidth"_s, kDefaultMRUWidth);
+    pane.Write(u"PinState"_s, 0);
+    pane.Write(u"RectRecentFloat"_s, record.rectFloat);
+    pane.Write(u"RectRecentDocked"_s, record.rectDocked);
+    CSettingsStore base(false, false);
+    return base.CreateKey(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID))
+        && base.Write(u"IsVisible"_s, int(record.bVisible));
+}
+
+bool CBasePane::SaveState(const QString& strProfileName, int nIndex, UINT uiID)
+{
+    if (!m_hWnd)
+        return false;
+    PaneRecord record;
+    record.dwAlignment = GetCurrentAlignment();
+    record.nRowIndex = GetRowIndex();
+    record.rectDocked = m_hWnd->geometry();
+    record.rectFloat = QRect(m_hWnd->mapToGlobal(QPoint(0, 0)), m_hWnd->size());
+    record.bVisible = IsVisible();
+    return SavePaneRecord(strProfileName, nIndex == -1 ? int(m_nID) : nIndex, uiID, record);
+}
+
+bool CBasePane::LoadState(const QString& strProfileName, int nIndex, UINT uiID)
+{
+    if (nIndex == -1)
+        nIndex = int(m_nID);
+    CSettingsStore pane(false, true);
+    if (pane.Open(StateKey(strProfileName, u"Pane"_s, nIndex, uiID))) {
+        DWORD dwAlignment = 0;
+        if (pane.Read(u"RecentFrameAlignment"_s, dwAlignment) && (dwAlignment & CBRS_ALIGN_ANY))
+            m_dwRecentAlignment = dwAlignment & CBRS_ALIGN_ANY;
+    }
+    CSettingsStore base(false, true);
+    int nVisible = 1;
+    m_bStateLoaded = base.Open(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID)) && base.Read(u"IsVisible"_s, nVisible);
+    m_bRecentVisibleState = nVisible != 0;
+    return m_bStateLoaded;
+}
+
+void CBasePane::SetDockState()
+{
+    if (m_bStateLoaded)
+        ShowWindow(m_bRecentVisibleState ? SW_SHOW : SW_HIDE);
+}

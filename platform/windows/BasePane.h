@@ -1,6 +1,8 @@
-// A bar or pane of a frame: answers the idle update and knows its alignment.
+// A bar or pane of a frame: answers the idle update, knows its alignment, and keeps its place
+// and visibility in the workspace.
 #pragma once
 #include "Wnd.h"
+#include <QRect>
 
 class CFrameWnd;
 
@@ -15,8 +17,38 @@ public:
     // Brings the pane's items up to date with the command states of pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler);
 
+    // The pane's keys "Pane-<n>" and "BasePane-<n>" below the workspace key strProfileName,
+    // n being nIndex (the pane's identifier when -1) followed by uiID in hexadecimal unless it
+    // is -1. Loading only reads them; SetDockState then puts the pane where they say.
+    virtual bool SaveState(const QString& strProfileName, int nIndex = -1, UINT uiID = UINT(-1));
+    virtual bool LoadState(const QString& strProfileName, int nIndex = -1, UINT uiID = UINT(-1));
+    virtual void SetDockState();
+
+    // The CBRS_ALIGN_ bit of the frame edge the pane is docked at, and its row there.
+    virtual DWORD GetCurrentAlignment() const;
+    virtual int GetRowIndex() const { return 0; }
+
+    // What the pane keys hold.
+    struct PaneRecord {
+        DWORD dwAlignment = 0;
+        int nRowIndex = 0;
+        QRect rectDocked;   // in the frame's client area
+        QRect rectFloat;    // on the screen
+        bool bVisible = false;
+    };
+    // Writes the pane keys for anything kept like a pane, such as a customised popup menu.
+    static bool SavePaneRecord(const QString& strProfileName, int nIndex, UINT uiID, const PaneRecord& record);
+    // The key below strProfileName named "<strKind>-<nIndex>", followed by uiID in hexadecimal
+    // unless it is -1.
+    static QString StateKey(const QString& strProfileName, const QString& strKind, int nIndex, UINT uiID);
+
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;
     void OnIdleUpdateCmdUI(WPARAM wParam);
+
+    // What LoadState read; the pane keeps its own defaults for what it did not find.
+    bool m_bRecentVisibleState = true;
+    DWORD m_dwRecentAlignment = 0;
+    bool m_bStateLoaded = false;
 };

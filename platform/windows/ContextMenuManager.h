@@ -1,8 +1,10 @@
 // Keeps the popup menus that windows show on right-click, by resource number and by name,
-// and shows them.
+// shows them, and keeps each one's items as the user arranged them in the workspace key
+// "MFCToolBar-0<menu number in hexadecimal>".
 #pragma once
 #include "MenuTemplate.h"
 #include "Object.h"
+#include "WorkspaceRecord.h"
 #include <QString>
 #include <map>
 
@@ -20,10 +22,23 @@ public:
     bool ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, bool bOwnMessage = false,
                        bool bRightAlign = false);
 
+    // The items of a registered menu's popup in order, separators included; setting them
+    // arranges the resource's items so (commands the resource lacks are left out).
+    std::vector<CButtonRecord> GetMenuItems(UINT uiMenuResId) const;
+    bool SetMenuItems(UINT uiMenuResId, const std::vector<CButtonRecord>& items);
+    // Puts back the resource's items.
+    bool ResetState(UINT uiMenuResId);
+
+    // Loading skips a menu whose resource has changed since its items were stored.
+    bool LoadState(const QString& strProfileName);
+    bool SaveState(const QString& strProfileName) const;
+
 private:
     struct Entry {
         QString name;
-        std::vector<CMenuTemplateItem> items;
+        std::vector<CMenuTemplateItem> resource; // as loaded; its first item is the popup
+        std::vector<CMenuTemplateItem> popup;    // the popup's items as shown
     };
+    static std::vector<UINT> commandsOf(const std::vector<CMenuTemplateItem>& items);
     std::map<UINT, Entry> m_menus;
 };

@@ -1,4 +1,12 @@
 #include "DockingManager.h"
+#include "BasePane.h"
+#include "FrameWnd.h"
+#include "MFCToolBar.h"
+#include "SettingsStore.h"
+#include "WorkspaceRecord.h"
+#include <QMainWindow>
+
+using namespace Qt::StringLiterals;
 
 void CDockingManager::SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme)
 {
@@ -22,4 +30,66 @@ void CDockingManager::EnablePaneContextMenu(bool bEnable, UINT uiCustomizeCmd, c
     m_uiCustomizeCmd = uiCustomizeCmd;
     m_strCustomizeText = strCustomizeText;
     m_bPaneMenuToolbarsOnly = bToolbarsOnly;
+}
+
+std::vector<CBasePane*> CDockingManager::GetPanes() const
+{
+    std::vector<CBasePane*> panes;
+    const QWidget* frame = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    if (!frame)
+        return panes;
+    for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(child);
+        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS<CBasePane>()))
+            panes.push_back(static_cast<CBasePane*>(pWnd));
+    }
+    return panes;
+}
+
+bool CDockingManager::SaveState(const QString& strProfileName, UINT uiID)
+{
+    auto* window = qobject_cast<QMainWindow*>(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
+    if (!window)
+        return false;
+    CWorkspaceRecordWriter layout;
+    layout.bytes(window->saveState());
+    CSettingsStore store(false, false);
+    if (!store.CreateKey(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
+        || !store.Write(u"DockingPaneAndPaneDividers"_s, layout.data()))
+        return false;
+    store.Close();
+    for (CBasePane* pane : GetPanes()) {
+        if (!pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))
+            pane->SaveState(strProfileName);
+    }
+    return true;
+}
+
+bool CDockingManager::LoadState(const QString& strProfileName, UINT uiID)
+{
+    m_storedLayout.clear();
+    CSettingsStore store(false, true);
+    QByteArray data;
+    if (store.Open(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
+        && store.Read(u"DockingPaneAndPaneDividers"_s, data)) {
+        CWorkspaceRecordReader layout(data);
+        QByteArray bytes = layout.bytes();
+        if (layout.complete())
+            m_storedLayout = std::move(bytes);
+    }
+    for (CBasePane* pane : GetPanes()) {
+        if (!pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))
+            pane->LoadState(strProfileName);
+    }
+    return !m_storedLayout.isEmpty();
+}
+
+void CDockingManager::SetDockState()
+{
+    // The main window's own record places the bars; it refuses one that is not its own.
+    if (auto* window = qobject_cast<QMainWindow*>(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
+        window && !m_storedLayout.isEmpty())
+        window->restoreState(m_storedLayout);
+    for (CBasePane* pane : GetPanes())
+        pane->SetDockState();
 }

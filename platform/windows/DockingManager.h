@@ -2,10 +2,13 @@
 // settings.
 #pragma once
 #include "AfxTypes.h"
+#include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class CBasePane;
+class CFrameWnd;
 
 using AFX_DOCK_TYPE = UINT;
 constexpr AFX_DOCK_TYPE DT_IMMEDIATE = 1;
@@ -15,6 +18,9 @@ enum AFX_SMARTDOCK_THEME { AFX_SDT_DEFAULT = 0, AFX_SDT_VS2005 = 1, AFX_SDT_VS20
 
 class CDockingManager {
 public:
+    // The frame whose panes this manager arranges.
+    void Create(CFrameWnd* pParentWnd) { m_pParentWnd = pParentWnd; }
+
     static void SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme = AFX_SDT_DEFAULT);
     // The process's docking mode as kept: smart docking carries DT_IMMEDIATE with it.
     static AFX_DOCK_TYPE GetDockingMode() { return m_dockModeGlobal; }
@@ -24,10 +30,22 @@ public:
     bool DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
     bool EnableAutoHidePanes(DWORD dwStyle);
 
+    // The frame's panes: its bars, in the order they were made.
+    std::vector<CBasePane*> GetPanes() const;
+
+    // The layout of the frame's bars in "DockingManager-<uiID>", with the pane keys of every
+    // pane that is not a toolbar (toolbars keep their own). Loading only reads; SetDockState
+    // then applies what was read.
+    bool SaveState(const QString& strProfileName, UINT uiID);
+    bool LoadState(const QString& strProfileName, UINT uiID);
+    void SetDockState();
+
     void EnablePaneContextMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeText,
                                bool bToolbarsOnly = false);
 
 private:
+    CFrameWnd* m_pParentWnd = nullptr;
+    QByteArray m_storedLayout; // as LoadState read it
     DWORD m_dwEnabledAutoHideStyle = 0;
     bool m_bPaneContextMenu = false;
     UINT m_uiCustomizeCmd = 0;

@@ -59,6 +59,7 @@ bool CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     cs.lpszName = m_strTitle;
     if (!CreateFromStruct(cs, 0))
         return false;
+    m_nIDHelp = nIDResource;
     if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull())
         m_hWnd->setWindowIcon(icon);
     if (std::optional<std::vector<ACCEL>> keys = AfxLoadAccelerators(nIDResource))

@@ -40,8 +40,14 @@ public:
     void SetMessageText(UINT nID);
     CWnd* GetMessageBar() const;
 
+    // The frame's key table, as loaded with its resource set or as the user changed it.
+    const std::vector<ACCEL>& GetAccelerators() const { return m_accelTable; }
+    void SetAccelerators(std::vector<ACCEL> table) { m_accelTable = std::move(table); }
+
     // Brings every bar and pane up to date with the command states (the idle update).
     void OnIdleUpdateCmdUI();
+
+    UINT m_nIDHelp = 0; // the resource set the frame was loaded from
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -2,6 +2,7 @@
 #include "AfxWin.h"
 #include "BasePane.h"
 #include "CmdUI.h"
+#include "MFCToolBar.h"
 #include "WinAppEx.h"
 #include <QGuiApplication>
 #include <QScreen>
@@ -59,7 +60,7 @@ const AFX_MSGMAP* CFrameWndEx::GetThisMessageMap()
 
 const AFX_MSGMAP* CFrameWndEx::GetMessageMap() const { return GetThisMessageMap(); }
 
-CFrameWndEx::CFrameWndEx() = default;
+CFrameWndEx::CFrameWndEx() { m_dockManager.Create(this); }
 
 CFrameWndEx::~CFrameWndEx() = default;
 
@@ -75,9 +76,13 @@ bool CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
 
 bool CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
+    CWinAppEx* pApp = AfxGetAppEx();
+    // The bars are made at their stored icon size.
+    if (pApp)
+        CMFCToolBar::LoadLargeIconsState(pApp->GetRegSectionPath());
     if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
         return false;
-    if (CWinAppEx* pApp = AfxGetAppEx())
+    if (pApp)
         pApp->LoadState(this);
     return true;
 }

@@ -24,6 +24,8 @@ public:
                         UINT uiViewToolbarsMenuEntryID, bool bContextMenuShowsToolbarsOnly = false,
                         bool bViewMenuShowsToolbarsOnly = false);
 
+    CDockingManager* GetDockingManager() { return &m_dockManager; }
+
     // Gives the window its stored normal rectangle and the show state it is to open in.
     void RestoreWindowPlacement(const QRect& rectNormal, int nShowCmd);
 

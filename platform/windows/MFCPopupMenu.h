@@ -18,6 +18,14 @@ public:
     static void SetForceMenuFocus(bool bValue) { m_bForceMenuFocus = bValue; }
     static bool GetForceMenuFocus() { return m_bForceMenuFocus; }
 
+    // How popups open, and whether they cast a shadow (process-wide options kept with the
+    // toolbar options).
+    enum ANIMATION_TYPE { NO_ANIMATION = 0, UNFOLD = 1, SLIDE = 2, FADE = 3, SYSTEM_DEFAULT_ANIMATION = 1000 };
+    static void SetAnimationType(ANIMATION_TYPE type) { m_AnimationType = type; }
+    static ANIMATION_TYPE GetAnimationType() { return m_AnimationType; }
+    static void EnableMenuShadows(bool bEnable = true) { m_bMenuShadows = bEnable; }
+    static bool AreMenuShadowsEnabled() { return m_bMenuShadows; }
+
 protected:
     bool event(QEvent* e) override;
 
@@ -32,4 +40,6 @@ private:
     QPointer<QWidget> m_targetWidget; // the target's widget, to notice the target going away
     QPointer<QAction> m_highlighted;  // whose prompt the pane shows
     static inline bool m_bForceMenuFocus = true;
+    static inline ANIMATION_TYPE m_AnimationType = NO_ANIMATION;
+    static inline bool m_bMenuShadows = true;
 };

@@ -2,10 +2,14 @@
 #include "Bitmap.h"
 #include "ActionCmdUI.h"
 #include "FrameWnd.h"
+#include "MFCMenuBar.h"
+#include "MFCPopupMenu.h"
 #include "MFCToolTipCtrl.h"
+#include "SettingsStore.h"
 #include "StringTable.h"
 #include "ToolBarResource.h"
 #include "TooltipManager.h"
+#include "WinAppEx.h"
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
@@ -16,6 +20,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 Qt::ToolBarArea areaFor(DWORD style)
@@ -101,10 +108,11 @@ const CRuntimeClass CMFCToolBar::runtimeClass =
 
 const CRuntimeClass* CMFCToolBar::GetRuntimeClass() const { return &runtimeClass; }
 
-CMFCToolBar::CMFCToolBar() = default;
+CMFCToolBar::CMFCToolBar() { m_allToolbars.push_back(this); }
 
 CMFCToolBar::~CMFCToolBar()
 {
+    std::erase(m_allToolbars, this);
     // The widget may outlive this object by a little: its events must not reach it.
     delete m_tracker;
     CTooltipManager::DeleteToolTip(m_pToolTip);
@@ -147,30 +155,64 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool, UINT, UINT, UINT)
         return false;
     const QSize buttonSize(data->wWidth, data->wHeight);
     bar->setIconSize(buttonSize);
+    m_resourceItems.assign(data->items.begin(), data->items.end());
+    m_images.clear();
+    int image = 0;
+    for (const UINT nID : m_resourceItems) {
+        // Every pixel is drawn as it is: the images have no transparent colour.
+        if (nID != ID_SEPARATOR)
+            m_images[nID] = QPixmap::fromImage(images.copy(QRect(QPoint(image++ * data->wWidth, 0), buttonSize)));
+    }
+    RestoreOriginalState();
+    return true;
+}
+
+std::vector<CButtonRecord> CMFCToolBar::GetButtons() const
+{
+    std::vector<CButtonRecord> buttons;
+    for (const Button& button : m_buttons)
+        buttons.push_back({button.nID, button.flags});
+    return buttons;
+}
+
+void CMFCToolBar::SetButtons(const std::vector<CButtonRecord>& buttons)
+{
+    auto* bar = qobject_cast<QToolBar*>(m_hWnd.data());
+    if (!bar)
+        return;
     bar->clear();
     m_buttons.clear();
-    int image = 0;
-    for (const WORD nID : data->items) {
-        if (nID == ID_SEPARATOR) {
-            bar->addSeparator();
+    for (const CButtonRecord& record : buttons) {
+        if (record.nID == ID_SEPARATOR) {
+            m_buttons.push_back({ID_SEPARATOR, 0, bar->addSeparator()});
             continue;
         }
-        // Every pixel is drawn as it is: the images have no transparent colour.
-        const QPixmap picture = QPixmap::fromImage(images.copy(QRect(QPoint(image * data->wWidth, 0), buttonSize)));
-        ++image;
-        QAction* action = bar->addAction(QIcon(picture), AfxLoadCommandName(nID));
+        const auto image = m_images.find(record.nID);
+        const UINT nID = record.nID;
+        QAction* action = bar->addAction(image == m_images.end() ? QIcon() : QIcon(image->second),
+                                         AfxLoadCommandName(nID));
         QObject::connect(action, &QAction::triggered, bar, [this, nID] {
+            AddCommandUsage(nID);
             if (CFrameWnd* frame = GetParentFrame())
                 frame->SendMessage(WM_COMMAND, nID);
         });
-        m_buttons.push_back({nID, action});
+        m_buttons.push_back({nID, record.flags, action});
     }
-    return true;
+}
+
+void CMFCToolBar::RestoreOriginalState()
+{
+    std::vector<CButtonRecord> buttons;
+    for (const UINT nID : m_resourceItems)
+        buttons.push_back({nID});
+    SetButtons(buttons);
 }
 
 void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler)
 {
     for (const Button& button : m_buttons) {
+        if (button.nID == ID_SEPARATOR)
+            continue;
         CActionCmdUI state(button.action);
         state.m_nID = button.nID;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
@@ -204,7 +246,7 @@ void CMFCToolBar::OnButtonHover(UINT nID, QAction* action)
 {
     // A command without a string has no tooltip.
     const QString label = AfxLoadCommandName(nID);
-    if (!m_pToolTip || nID == ID_SEPARATOR || label.isEmpty())
+    if (!m_pToolTip || !m_bShowTooltips || nID == ID_SEPARATOR || label.isEmpty())
         return;
     m_pToolTip->SetDescription(AfxLoadCommandPrompt(nID));
     const auto* bar = qobject_cast<QToolBar*>(m_hWnd.data());
@@ -225,4 +267,126 @@ void CMFCToolBar::ShowCommandMessageString(UINT nID)
         return;
     m_bPromptShown = nID != static_cast<UINT>(-1);
     frame->SetMessageText(m_bPromptShown ? nID : AFX_IDS_IDLEMESSAGE);
+}
+
+// The frame's layout record normally puts the bar back; without one it goes to its stored edge.
+void CMFCToolBar::SetDockState()
+{
+    auto* window = qobject_cast<QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+    if (window && m_dwRecentAlignment && m_dwRecentAlignment != GetCurrentAlignment())
+        window->addToolBar(areaFor(m_dwRecentAlignment), static_cast<QToolBar*>(m_hWnd.data()));
+    CBasePane::SetDockState();
+}
+
+DWORD CMFCToolBar::GetCurrentAlignment() const
+{
+    const auto* window = qobject_cast<const QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+    if (!window)
+        return CBasePane::GetCurrentAlignment();
+    switch (window->toolBarArea(static_cast<QToolBar*>(m_hWnd.data()))) {
+    case Qt::LeftToolBarArea:
+        return CBRS_ALIGN_LEFT;
+    case Qt::RightToolBarArea:
+        return CBRS_ALIGN_RIGHT;
+    case Qt::BottomToolBarArea:
+        return CBRS_ALIGN_BOTTOM;
+    default:
+        return CBRS_ALIGN_TOP;
+    }
+}
+
+// Rows at an edge are told apart by their distance from the window's centre.
+int CMFCToolBar::GetRowIndex() const
+{
+    const auto* window = qobject_cast<const QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+    if (!window)
+        return 0;
+    const DWORD alignment = GetCurrentAlignment();
+    const bool bVertical = alignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    const auto across = [bVertical](const QWidget* bar) { return bVertical ? bar->x() : bar->y(); };
+    const bool bFromFar = alignment & (CBRS_ALIGN_RIGHT | CBRS_ALIGN_BOTTOM);
+    QList<int> rows;
+    for (const CMFCToolBar* other : m_allToolbars) {
+        if (other->m_hWnd && other->m_hWnd->parentWidget() == window && other->GetCurrentAlignment() == alignment
+            && !rows.contains(across(other->m_hWnd)))
+            rows.append(across(other->m_hWnd));
+    }
+    std::sort(rows.begin(), rows.end());
+    const int row = int(rows.indexOf(across(m_hWnd)));
+    return bFromFar ? int(rows.size()) - 1 - row : row;
+}
+
+bool CMFCToolBar::SaveState(const QString& strProfileName, int nIndex, UINT uiID)
+{
+    if (nIndex == -1)
+        nIndex = int(m_nID);
+    CSettingsStore store(false, false);
+    if (!store.CreateKey(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID)))
+        return false;
+    store.Write(u"Name"_s, GetWindowText());
+    store.Write(u"Buttons"_s, WriteButtonRecords(GetButtons()));
+    if (const CWinAppEx* pApp = AfxGetAppEx(); pApp && pApp->IsResourceSmartUpdate())
+        store.Write(u"OriginalItems"_s, WriteCommandList(m_resourceItems));
+    store.Close();
+    return CBasePane::SaveState(strProfileName, nIndex, uiID);
+}
+
+bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID)
+{
+    if (nIndex == -1)
+        nIndex = int(m_nID);
+    CSettingsStore store(false, true);
+    if (store.Open(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID))) {
+        QByteArray data;
+        const auto original = store.Read(u"OriginalItems"_s, data) ? ReadCommandList(data) : std::nullopt;
+        m_bResourceChanged = original && *original != m_resourceItems;
+        if (const auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt)
+            SetButtons(*buttons);
+    }
+    return CBasePane::LoadState(strProfileName, nIndex, uiID);
+}
+
+void CMFCToolBar::LoadLargeIconsState(const QString& strProfileName)
+{
+    m_bLargeIcons = CSettingsStore::ReadValueAt(strProfileName + u"\\MFCToolBarParameters"_s, u"LargeIcons"_s, int(m_bLargeIcons)) != 0;
+}
+
+bool CMFCToolBar::LoadParameters(const QString& strProfileName)
+{
+    CSettingsStore store(false, true);
+    if (!store.Open(strProfileName + u"\\MFCToolBarParameters"_s))
+        return false;
+    const auto read = [&store](const QString& name, bool bDefault) {
+        int value = bDefault;
+        store.Read(name, value);
+        return value != 0;
+    };
+    m_bShowTooltips = read(u"Tooltips"_s, m_bShowTooltips);
+    m_bShowShortcutKeys = read(u"ShortcutKeys"_s, m_bShowShortcutKeys);
+    m_bLargeIcons = read(u"LargeIcons"_s, m_bLargeIcons);
+    int animation = CMFCPopupMenu::GetAnimationType();
+    if (store.Read(u"MenuAnimation"_s, animation))
+        CMFCPopupMenu::SetAnimationType(CMFCPopupMenu::ANIMATION_TYPE(animation));
+    CMFCMenuBar::SetRecentlyUsedMenus(read(u"RecentlyUsedMenus"_s, CMFCMenuBar::IsRecentlyUsedMenus()));
+    CMFCPopupMenu::EnableMenuShadows(read(u"MenuShadows"_s, CMFCPopupMenu::AreMenuShadowsEnabled()));
+    CMFCMenuBar::SetShowAllMenusAfterDelay(read(u"ShowAllMenusAfterDelay"_s, CMFCMenuBar::IsShowAllMenusAfterDelay()));
+    QByteArray usage;
+    if (store.Read(u"CommandsUsage"_s, usage))
+        m_UsageCount.Deserialize(usage);
+    return true;
+}
+
+bool CMFCToolBar::SaveParameters(const QString& strProfileName)
+{
+    CSettingsStore store(false, false);
+    if (!store.CreateKey(strProfileName + u"\\MFCToolBarParameters"_s))
+        return false;
+    store.Write(u"Tooltips"_s, int(m_bShowTooltips));
+    store.Write(u"ShortcutKeys"_s, int(m_bShowShortcutKeys));
+    store.Write(u"LargeIcons"_s, int(m_bLargeIcons));
+    store.Write(u"MenuAnimation"_s, int(CMFCPopupMenu::GetAnimationType()));
+    store.Write(u"RecentlyUsedMenus"_s, int(CMFCMenuBar::IsRecentlyUsedMenus()));
+    store.Write(u"MenuShadows"_s, int(CMFCPopupMenu::AreMenuShadowsEnabled()));
+    store.Write(u"ShowAllMenusAfterDelay"_s, int(CMFCMenuBar::IsShowAllMenusAfterDelay()));
+    return store.Write(u"CommandsUsage"_s, m_UsageCount.Serialize());
 }

@@ -4,9 +4,13 @@
 // the button's tooltip shows after the pointer rests on it.
 #pragma once
 #include "BasePane.h"
+#include "CmdUsageCount.h"
+#include "WorkspaceRecord.h"
 #include "afxres.h"
 #include <QMargins>
+#include <QPixmap>
 #include <QPointer>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -28,6 +32,40 @@ public:
 
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler) override;
+
+    // The bar's buttons in order, separators included; setting them rebuilds the bar, taking
+    // each command's image from the bar's resource.
+    std::vector<CButtonRecord> GetButtons() const;
+    void SetButtons(const std::vector<CButtonRecord>& buttons);
+    // Puts back the buttons of the bar's resource.
+    void RestoreOriginalState();
+    // Whether the resource's buttons differ from those stored with the bar's state.
+    bool IsResourceChanged() const { return m_bResourceChanged; }
+
+    // The bar's key "MFCToolBar-<n>" (its name, buttons and, with resource smart update, the
+    // resource's buttons) with its pane keys; loading restores the stored buttons at once.
+    bool SaveState(const QString& strProfileName, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    bool LoadState(const QString& strProfileName, int nIndex = -1, UINT uiID = UINT(-1)) override;
+    void SetDockState() override;
+    DWORD GetCurrentAlignment() const override;
+    int GetRowIndex() const override;
+
+    // Every toolbar that exists, in the order they were made.
+    static const std::vector<CMFCToolBar*>& GetAllToolbars() { return m_allToolbars; }
+
+    // The options of all bars and popup menus, kept in "MFCToolBarParameters" with the usage
+    // counts; "LargeIcons" is also read on its own before a frame makes its bars.
+    static bool LoadParameters(const QString& strProfileName);
+    static bool SaveParameters(const QString& strProfileName);
+    static void LoadLargeIconsState(const QString& strProfileName);
+    static void SetShowTooltips(bool bValue) { m_bShowTooltips = bValue; }
+    static bool GetShowTooltips() { return m_bShowTooltips; }
+    static void SetShowShortcutKeys(bool bValue) { m_bShowShortcutKeys = bValue; }
+    static bool GetShowShortcutKeys() { return m_bShowShortcutKeys; }
+    static void SetLargeIcons(bool bValue) { m_bLargeIcons = bValue; }
+    static bool IsLargeIcons() { return m_bLargeIcons; }
+    static void AddCommandUsage(UINT uiCommand) { m_UsageCount.AddCmd(uiCommand); }
+    static const CMFCCmdUsageCount& GetCommandUsage() { return m_UsageCount; }
 
     // Moving buttons by dragging them with Alt held down (a process-wide setting).
     static void EnableQuickCustomization(bool bEnable = true) { m_bAltCustomization = bEnable; }
@@ -52,13 +90,22 @@ private:
     class ButtonTracker;
     struct Button {
         UINT nID;
+        BYTE flags;
         QAction* action;
     };
     UINT commandOf(const QAction* action) const;
 
     std::vector<Button> m_buttons;
+    std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource
+    std::map<UINT, QPixmap> m_images;      // by command, from the resource's bitmap
+    bool m_bResourceChanged = false;
     QPointer<QObject> m_tracker; // a ButtonTracker, a child of the bar's widget
     CMFCToolTipCtrl* m_pToolTip = nullptr;
     bool m_bPromptShown = false; // the message pane shows a button's prompt
     static inline bool m_bAltCustomization = false;
+    static inline std::vector<CMFCToolBar*> m_allToolbars;
+    static inline bool m_bShowTooltips = true;
+    static inline bool m_bShowShortcutKeys = true;
+    static inline bool m_bLargeIcons = false;
+    static inline CMFCCmdUsageCount m_UsageCount;
 };

@@ -75,6 +75,7 @@ public:
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetDescendantWindow(UINT nID) const;
     DWORD GetStyle() const { return m_dwStyle; }
+    UINT GetDlgCtrlID() const { return m_nID; }
 
     bool ShowWindow(int nCmdShow);
     void UpdateWindow();

@@ -1,12 +1,14 @@
 target_sources(tavelin_platform PRIVATE
     windows/ActionCmdUI.h
     windows/BasePane.cpp windows/BasePane.h
+    windows/CmdUsageCount.cpp windows/CmdUsageCount.h
+    windows/CommandManager.cpp windows/CommandManager.h
     windows/ContextMenuManager.cpp windows/ContextMenuManager.h
     windows/DockingManager.cpp windows/DockingManager.h
     windows/FrameWindow.cpp windows/FrameWindow.h
     windows/FrameWnd.cpp windows/FrameWnd.h
     windows/FrameWndEx.cpp windows/FrameWndEx.h
-    windows/KeyboardManager.h
+    windows/KeyboardManager.cpp windows/KeyboardManager.h
     windows/LockKeys.cpp windows/LockKeys.h
     windows/MFCMenuBar.cpp windows/MFCMenuBar.h
     windows/MFCPopupMenu.cpp windows/MFCPopupMenu.h

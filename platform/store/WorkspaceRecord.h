@@ -1,0 +1,92 @@
+// The binary values of the workspace, written and read by this program alone. Their layouts,
+// all in one place:
+//
+// Every value but "Accelerators" starts with a WORD format version, now 1. Integers are
+// little-endian; a list is a DWORD count followed by its items. A value of another version,
+// with a count that the bytes left cannot hold, or with bytes left over counts as missing.
+//
+//   MFCToolBar-<bar> "Buttons",       the bar's buttons, or the context menu's items
+//   MFCToolBar-0<menu> "Buttons":     list of { DWORD command (0: separator), BYTE flags (bit 0:
+//                                     the button shows its text label) }
+//   ... "OriginalItems":              list of DWORD command (0: separator), as the toolbar or
+//                                     menu resource held them when the value was written
+//   MFCToolBarParameters "CommandsUsage":
+//                                     list of { DWORD command, DWORD times chosen }
+//   CommandManager "CommandsWithoutImages":
+//                                     list of DWORD command
+//   CommandManager "MenuUserImages":  list of { DWORD command, DWORD user image index }
+//   DockingManager-<frame> "DockingPaneAndPaneDividers":
+//                                     list of BYTE: the main window's own layout record of its
+//                                     bars (QMainWindow::saveState), which checks itself
+//   Keyboard-<frame> "Accelerators":  no version: 6 bytes per key, as key tables hold them:
+//                                     BYTE flags (FVIRTKEY, FSHIFT, FCONTROL, FALT), BYTE 0,
+//                                     WORD virtual key, WORD command
+//
+// A rectangle is not a record: CSettingsStore reads and writes it as 16 bytes.
+#pragma once
+
+#include "AfxTypes.h"
+#include "LittleEndianReader.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+constexpr WORD kWorkspaceRecordVersion = 1;
+
+class CWorkspaceRecordWriter {
+public:
+    CWorkspaceRecordWriter();
+
+    void byte(BYTE value) { m_data.append(char(value)); }
+    void dword(DWORD value);
+    // The count of a list whose items follow.
+    void count(qsizetype n) { dword(DWORD(n)); }
+    void bytes(const QByteArray& data);
+
+    const QByteArray& data() const { return m_data; }
+
+private:
+    QByteArray m_data;
+};
+
+class CWorkspaceRecordReader {
+public:
+    // Fails at once for a value of another version.
+    explicit CWorkspaceRecordReader(QByteArrayView data);
+
+    BYTE byte() { return m_reader.byte(); }
+    DWORD dword() { return m_reader.dword(); }
+    // The count of a list whose items take at least itemSize bytes each; 0 and failed when the
+    // bytes left cannot hold that many.
+    qsizetype count(qsizetype itemSize);
+    QByteArray bytes();
+
+    // Whether every read succeeded and the whole value was read.
+    bool complete() const { return m_reader.ok() && m_reader.atEnd(); }
+
+private:
+    CLittleEndianReader m_reader;
+};
+
+// A bar's button or a context menu's item as "Buttons" keeps it.
+struct CButtonRecord {
+    UINT nID;       // 0 for a separator
+    BYTE flags = 0;
+
+    friend bool operator==(const CButtonRecord&, const CButtonRecord&) = default;
+};
+constexpr BYTE kButtonShowsText = 0x01;
+
+QByteArray WriteButtonRecords(const std::vector<CButtonRecord>& buttons);
+std::optional<std::vector<CButtonRecord>> ReadButtonRecords(QByteArrayView data);
+
+// A plain list of commands, such as "OriginalItems" or "CommandsWithoutImages".
+QByteArray WriteCommandList(const std::vector<UINT>& commands);
+std::optional<std::vector<UINT>> ReadCommandList(QByteArrayView data);
+
+// A number for each of some commands, such as "CommandsUsage" or "MenuUserImages".
+QByteArray WriteCommandValues(const std::map<UINT, DWORD>& values);
+std::optional<std::map<UINT, DWORD>> ReadCommandValues(QByteArrayView data);
