@@ -144,6 +144,7 @@ private slots:
     void missingKeysCreateNothing();
 
     void mergesWithChangesOnDisk();
+    void batchSavesOnceAtItsEnd();
     void concurrentInstances();
     void locationFollowsXdg_data();
     void locationFollowsXdg();
@@ -784,6 +785,39 @@ void TestSettingsStore::mergesWithChangesOnDisk()
     QVERIFY(store.Open(kRoot + u"\\Settings"_s));
     QVERIFY(store.Read(u"PreviewPages"_s, n));
     QCOMPARE(n, 3);
+}
+
+void TestSettingsStore::batchSavesOnceAtItsEnd()
+{
+    writeStoreFile(uR"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\应用程序向导生成的本地应用程序\Tavelin\Workspace]
+"Before"=dword:00000001
+)"_s.toUtf8());
+    const QByteArray before = contentsOf(storeFile());
+    {
+        const CSettingsStore::Batch batch(kWorkspace);
+        for (const QString& key : {u"A"_s, u"B"_s}) {
+            CSettingsStore store(false, false);
+            QVERIFY(store.CreateKey(kWorkspace + u'\\' + key));
+            QVERIFY(store.Write(u"Value"_s, 1));
+        }
+        CSettingsStore reader(false, true);
+        QVERIFY(reader.Open(kWorkspace + u"\\A"_s));
+        QVERIFY(CSettingsStore(false, false).DeleteKey(kWorkspace + u"\\B"_s));
+        // Nothing reaches the disk yet; meanwhile another instance saves a value of its own.
+        QCOMPARE(contentsOf(storeFile()), before);
+        writeStoreFile(before + "\"Theirs\"=dword:00000002\n");
+    }
+    CSettingsStore store(false, true);
+    int n = 0;
+    QVERIFY(store.Open(kWorkspace + u"\\A"_s));
+    QVERIFY(store.Read(u"Value"_s, n));
+    QVERIFY(!store.Open(kWorkspace + u"\\B"_s));
+    QVERIFY(store.Open(kWorkspace));
+    QVERIFY(store.Read(u"Before"_s, n));
+    QVERIFY(store.Read(u"Theirs"_s, n));
+    QCOMPARE(n, 2);
 }
 
 void TestSettingsStore::concurrentInstances()

@@ -100,6 +100,7 @@ void CWinAppEx::PreLoadState() {}
 bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
 {
     const QString section = GetRegSectionPath();
+    const CSettingsStore::Batch batch(section);
     PreLoadState();
 
     CSettingsStore version(false, true);
@@ -155,6 +156,7 @@ bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
     if (!window)
         return false;
     const QString section = GetRegSectionPath();
+    const CSettingsStore::Batch batch(section);
 
     CSettingsStore version(false, false);
     if (version.CreateKey(GetRegSectionPath(u"ControlBarVersion"_s))) {

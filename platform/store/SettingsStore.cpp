@@ -179,3 +179,17 @@ bool CSettingsStore::DeleteKey(const QString& strPath, bool bAdmin)
     // A deletion is a single step of its own, not part of an open key's writes: save it now.
     return bExisted && file->save();
 }
+
+CSettingsStore::Batch::Batch(const QString& strPath)
+{
+    if (const auto location = CStoreLocation::forKey(strPath)) {
+        m_file = CStoreFile::forLocation(*location);
+        m_file->beginBatch();
+    }
+}
+
+CSettingsStore::Batch::~Batch()
+{
+    if (m_file && !m_file->endBatch())
+        qWarning("settings store: the changes of a batch are not saved");
+}

@@ -53,6 +53,20 @@ public:
         return store.CreateKey(strPath) && store.Write(strValueName, value);
     }
 
+    // While one lives, the store file that holds strPath is read once and saved once, when the
+    // batch ends, however many keys are opened and written in between.
+    class Batch
+    {
+    public:
+        explicit Batch(const QString& strPath);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        std::shared_ptr<CStoreFile> m_file;
+    };
+
     virtual bool DeleteValue(const QString& strValueName);
     virtual bool DeleteKey(const QString& strPath, bool bAdmin = false);   // with all subkeys; true when it existed
 

@@ -43,11 +43,24 @@ CStoreFile::CStoreFile(const CStoreLocation& location)
 
 bool CStoreFile::reload()
 {
+    if (m_nBatches > 0 && m_bBatchReadable)
+        return *m_bBatchReadable;
     const DiskState disk = readDisk(m_location.filePath());
     // An unparsable file reads as empty, so that every read gives its default; the next save
     // replaces it. One that cannot be opened at all may be fine and is never written over.
     m_hive = withPending(disk.hive.value_or(CRegistryHive()));
-    return disk.hive || disk.bUnparsable;
+    const bool bReadable = disk.hive || disk.bUnparsable;
+    if (m_nBatches > 0)
+        m_bBatchReadable = bReadable;
+    return bReadable;
+}
+
+bool CStoreFile::endBatch()
+{
+    if (--m_nBatches > 0)
+        return true;
+    m_bBatchReadable.reset();
+    return save();
 }
 
 bool CStoreFile::apply(Change change)
@@ -60,7 +73,7 @@ bool CStoreFile::apply(Change change)
 
 bool CStoreFile::save()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty() || m_nBatches > 0)
         return true;
     const QString strPath = m_location.filePath();
     if (!QDir().mkpath(QFileInfo(strPath).absolutePath())) {

@@ -27,6 +27,11 @@ public:
     bool apply(Change change);   // false when it changed nothing; else it is kept for the next save
     bool save();                 // false, keeping the changes, when the file cannot be written
 
+    // Between these, the file is read from disk once and saved once, at the end: for the many
+    // keys read at start-up and written at close.
+    void beginBatch() { ++m_nBatches; }
+    bool endBatch();
+
 private:
     explicit CStoreFile(const CStoreLocation& location);
 
@@ -44,4 +49,6 @@ private:
     CStoreLocation m_location;
     CRegistryHive m_hive;
     QList<Change> m_pending;
+    int m_nBatches = 0;
+    std::optional<bool> m_bBatchReadable;   // what reload() found in the current batch
 };
