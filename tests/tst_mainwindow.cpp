@@ -5,6 +5,7 @@
 #include "AfxWin.h"
 #include "CommandLineInfo.h"
 #include "Document.h"
+#include "FirstShow.h"
 #include "PortalSession.h"
 #include "MainFrame.h"
 #include "ProfileStore.h"
@@ -35,6 +36,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using ProfileStore::storedPlacement;
+using ProfileStore::StoredPlacement;
 
 namespace {
 
@@ -57,57 +60,6 @@ void onMessageBox(std::function<void(QMessageBox*)> fn)
         }
     });
     timer->start(50);
-}
-
-// What the program's main window looked like and what the store held at the moment the
-// window was first shown, before the user could see any of it.
-class FirstShow : public QObject {
-public:
-    FirstShow() { qApp->installEventFilter(this); }
-
-    bool seen = false;
-    QString store;
-    Qt::WindowStates state;
-    QRect normal;
-    UINT visualStyle = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        QWidget* window = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetSafeHwnd() : nullptr;
-        if (!seen && event->type() == QEvent::Show && watched == window) {
-            seen = true;
-            store = storeText();
-            state = window->windowState();
-            normal = window->normalGeometry();
-            visualStyle = theApp.m_nVisualStyle;
-        }
-        return false;
-    }
-};
-
-struct StoredPlacement {
-    QRect rect;
-    int showCmd = -1;
-};
-
-StoredPlacement storedPlacement()
-{
-    StoredPlacement placement;
-    CSettingsStore store(false, true);
-    if (store.Open(ProfileStore::kRoot + u"\\Workspace\\WindowPlacement"_s)) {
-        store.Read(u"MainWindowRect"_s, placement.rect);
-        store.Read(u"ShowCmd"_s, placement.showCmd);
-    }
-    return placement;
-}
-
-void storePlacement(const QRect& rect, int showCmd)
-{
-    CSettingsStore store(false, false);
-    QVERIFY(store.CreateKey(ProfileStore::kRoot + u"\\Workspace\\WindowPlacement"_s));
-    QVERIFY(store.Write(u"MainWindowRect"_s, rect));
-    QVERIFY(store.Write(u"ShowCmd"_s, showCmd));
 }
 
 } // namespace
@@ -243,36 +195,44 @@ void TestMainWindow::closingEndsTheLoopWithZero()
 
 void TestMainWindow::placementOnNoScreenComesOntoTheNearest_data()
 {
-    // The stored rectangle, and the corner of the screen's available area it is to reach
-    // (the edges it crossed); a rectangle larger than the area fills it.
+    // The stored rectangle, and the corner of the screen's available area that the window's
+    // frame is to reach (the edges it crossed); a frame larger than the area fills it.
     QTest::addColumn<QRect>("stored");
     QTest::addColumn<Qt::Corner>("corner");
     QTest::newRow("far below right") << QRect(20000, 20000, 800, 600) << Qt::BottomRightCorner;
     QTest::newRow("far above left") << QRect(-9000, -7000, 700, 500) << Qt::TopLeftCorner;
     QTest::newRow("larger off the right") << QRect(4000, 100, 3000, 2500) << Qt::TopRightCorner;
+    QTest::newRow("wider far above") << QRect(-500, -3000, 4000, 400) << Qt::TopLeftCorner;
 }
 
 void TestMainWindow::placementOnNoScreenComesOntoTheNearest()
 {
     QFETCH(QRect, stored);
     QFETCH(Qt::Corner, corner);
-    storePlacement(stored, SW_SHOWNORMAL);
+    QVERIFY(ProfileStore::storePlacement(stored));
     FirstShow firstShow;
     QVERIFY(m_session->start());
     QWidget* window = m_session->frame()->GetSafeHwnd();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(firstShow.seen);
     QVERIFY2(area.contains(firstShow.normal), qPrintable(u"%1 in %2"_s.arg(QDebug::toString(firstShow.normal), QDebug::toString(area))));
-    QTRY_VERIFY(window->isVisible());
-    QTRY_VERIFY2(area.contains(window->geometry()), qPrintable(QDebug::toString(window->geometry())));
-    QCOMPARE(window->size(), stored.size().boundedTo(area.size()));
-    const QPoint reached = corner == Qt::BottomRightCorner ? window->geometry().bottomRight()
-                           : corner == Qt::TopLeftCorner   ? window->geometry().topLeft()
-                                                           : window->geometry().topRight();
+    // Once the window manager has framed the window, the whole frame, caption included, is in
+    // the area, so that the user can reach the caption.
+    QTRY_VERIFY(window->frameGeometry().top() < window->geometry().top());
+    QTRY_VERIFY2(area.contains(window->frameGeometry()),
+                 qPrintable(u"%1 in %2"_s.arg(QDebug::toString(window->frameGeometry()), QDebug::toString(area))));
+    const QSize margins = window->frameGeometry().size() - window->geometry().size();
+    QCOMPARE(window->frameGeometry().size(), (stored.size() + margins).boundedTo(area.size()));
+    const auto reached = [window, corner] {
+        const QRect frame = window->frameGeometry();
+        return corner == Qt::BottomRightCorner ? frame.bottomRight()
+               : corner == Qt::TopLeftCorner   ? frame.topLeft()
+                                               : frame.topRight();
+    };
     const QPoint expected = corner == Qt::BottomRightCorner ? area.bottomRight()
                             : corner == Qt::TopLeftCorner   ? area.topLeft()
                                                             : area.topRight();
-    QCOMPARE(reached, expected);
+    QTRY_COMPARE(reached(), expected);
 }
 
 void TestMainWindow::restartKeepsMaximisedStateAndNormalRectangle()
@@ -280,7 +240,7 @@ void TestMainWindow::restartKeepsMaximisedStateAndNormalRectangle()
     // The first run is the built program in a process of its own, opened where the store says,
     // maximised and closed through the window manager.
     const QRect normal(90, 70, 760, 540);
-    storePlacement(normal, SW_SHOWNORMAL);
+    QVERIFY(ProfileStore::storePlacement(normal));
     QProcess first;
     first.setProcessChannelMode(QProcess::ForwardedChannels);
     first.start(QStringLiteral(TAVELIN_PROGRAM), {});
