@@ -80,6 +80,18 @@ void TestLooks::eachStyleDrawsItsOwnToolbar()
         applyStyle(id);
         bars << bar->grab().toImage();
 
+        // The message pane's text is drawn in the bar's own text colour, which stands out from
+        // the bar.
+        const QList<QLabel*> panes = status->findChildren<QLabel*>();
+        QLabel* message = *std::find_if(panes.begin(), panes.end(), [&](QLabel* l) {
+            return l->text() == m_session->frame()->statusBar().GetPaneText(0);
+        });
+        const QColor text = message->palette().color(QPalette::Active, QPalette::WindowText);
+        const QImage messageImage = message->grab().toImage();
+        QVERIFY2(hasPixelNear(messageImage, text, 40), qPrintable(u"style %1: message not drawn in %2"_s.arg(id).arg(text.name())));
+        QVERIFY2(qAbs(qGray(text.rgb()) - qGray(messageImage.pixel(messageImage.width() - 1, 1))) > 100,
+                 qPrintable(u"style %1: message text does not stand out"_s.arg(id)));
+
         // Lock keys are off on the test's display: every indicator is disabled, its text greyed.
         for (int i = 1; i < m_session->frame()->statusBar().GetCount(); ++i) {
             QVERIFY(!m_session->frame()->statusBar().IsPaneEnabled(i));

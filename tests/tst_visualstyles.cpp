@@ -13,6 +13,7 @@
 #include "SettingsStore.h"
 #include "TavelinApp.h"
 #include "resource.h"
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,14 @@ void TestVisualStyles::storedStyleIsAppliedAtStartUp()
     verifyState(applied, expected);
     if (QTest::currentTestFailed())
         return;
+    // The frame's bars, made before the style was applied, draw in the style's colours.
+    const QPalette lookPalette = QApplication::palette();
+    for (CWnd* bar : std::initializer_list<CWnd*>{&session.frame()->toolBar(), &session.frame()->statusBar()}) {
+        QList<QWidget*> widgets = bar->GetSafeHwnd()->findChildren<QWidget*>();
+        widgets.append(bar->GetSafeHwnd());
+        for (const QWidget* widget : widgets)
+            QCOMPARE(widget->palette().color(QPalette::Active, QPalette::WindowText), lookPalette.color(QPalette::WindowText));
+    }
     session.waitForLoad();
 }
 

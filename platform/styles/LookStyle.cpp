@@ -201,5 +201,8 @@ int CLookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 {
     if (hint == SH_Menu_AllowActiveAndDisabled)
         return true;
+    // Only the classic look engraves disabled text; the flat looks simply grey it.
+    if (hint == SH_EtchDisabledText)
+        return m_look.raised3D;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -43,6 +43,11 @@ void CMFCVisualManager::ApplyLook()
     QApplication::setStyle(style);
     const QPalette palette = style->lookPalette();
     QApplication::setPalette(palette);
+    // Qt hands a new application palette on only once the event loop runs; the frame's
+    // widgets, made at start-up before it does, are given it here.
+    QEvent change(QEvent::ApplicationPaletteChange);
+    for (QWidget* widget : QApplication::allWidgets())
+        QCoreApplication::sendEvent(widget, &change);
     // The classic look leaves tooltips to the system's colours, which follow the palette.
     QToolTip::setPalette(palette);
 }

@@ -15,7 +15,7 @@ VisualLook LookFromDescription(const StyleColours& c)
     return VisualLook{
         .window = plain(c.face),
         .text = plain(c.text),
-        .disabledText = darkBars ? shade(c.text, 170) : plain(c.border),
+        .disabledText = darkBars ? shade(c.text, 170) : 0x8D8D8D,
         .barFrom = plain(c.bar.from),
         .barTo = plain(c.bar.to),
         .barEdge = plain(c.border),
