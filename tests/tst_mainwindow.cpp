@@ -15,6 +15,7 @@
 #include "TavelinApp.h"
 #include "TavelinView.h"
 #include "WebBrowserControl.h"
+#include "BuiltProgram.h"
 #include "WindowManagerRequests.h"
 #include "XTestInput.h"
 #include "afxres.h"
@@ -242,15 +243,12 @@ void TestMainWindow::restartKeepsMaximisedStateAndNormalRectangle()
     const QRect normal(90, 70, 760, 540);
     QVERIFY(ProfileStore::storePlacement(normal));
     QProcess first;
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(QStringLiteral(TAVELIN_PROGRAM), {});
-    QVERIFY(first.waitForStarted());
-    QList<unsigned long> windows;
-    QTRY_VERIFY_WITH_TIMEOUT(!(windows = WindowManagerRequests::windowsOf(first.processId())).isEmpty(), 60000);
+    const unsigned long firstWindow = BuiltProgram::start(first);
+    QVERIFY(firstWindow);
     QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
-    WindowManagerRequests::setMaximised(windows.first(), true);
-    QTRY_VERIFY(WindowManagerRequests::isMaximised(windows.first()));
-    XTestInput::requestClose(windows.first());
+    WindowManagerRequests::setMaximised(firstWindow, true);
+    QTRY_VERIFY(WindowManagerRequests::isMaximised(firstWindow));
+    XTestInput::requestClose(firstWindow);
     QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning, 30000);
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);

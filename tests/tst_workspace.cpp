@@ -3,6 +3,7 @@
 // at the next start. The program runs in this process against a loopback portal; a first run
 // that a user changes runs as the built program, driven through the X server.
 #include "AcceleratorTable.h"
+#include "BuiltProgram.h"
 #include "ContextMenuManager.h"
 #include "MainFrame.h"
 #include "MFCStatusBar.h"
@@ -11,7 +12,6 @@
 #include "RegistryFile.h"
 #include "SettingsStore.h"
 #include "TavelinApp.h"
-#include "WindowManagerRequests.h"
 #include "WorkspaceRecord.h"
 #include "XTestInput.h"
 #include "afxres.h"
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -231,21 +230,14 @@ void TestWorkspace::restartKeepsTheToolbarEdge()
     // The first run is the built program, placed where the store says; the user drags its
     // toolbar by the gripper to the window's left edge and closes the window.
     const QRect normal(80, 60, 800, 560);
-    {
-        CSettingsStore store(false, false);
-        QVERIFY(store.CreateKey(kWorkspace + u"\\WindowPlacement"_s));
-        QVERIFY(store.Write(u"MainWindowRect"_s, normal));
-    }
+    QVERIFY(ProfileStore::storePlacement(normal));
     QProcess first;
-    first.setProcessChannelMode(QProcess::ForwardedChannels);
-    first.start(QStringLiteral(TAVELIN_PROGRAM), {});
-    QVERIFY(first.waitForStarted());
-    QList<unsigned long> windows;
-    QTRY_VERIFY_WITH_TIMEOUT(!(windows = WindowManagerRequests::windowsOf(first.processId())).isEmpty(), 60000);
+    const unsigned long firstWindow = BuiltProgram::start(first);
+    QVERIFY(firstWindow);
     QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().size() > 0, 60000);
     QTest::qWait(500);
     XTestInput::drag(normal.topLeft() + QPoint(4, 12), normal.topLeft() + QPoint(12, normal.height() / 2));
-    XTestInput::requestClose(windows.first());
+    XTestInput::requestClose(firstWindow);
     QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning, 30000);
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace + u"\\Pane-59392"_s, u"RecentFrameAlignment"_s, 0),
