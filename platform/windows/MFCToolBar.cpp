@@ -200,6 +200,28 @@ void CMFCToolBar::SetButtons(const std::vector<CButtonRecord>& buttons)
     }
 }
 
+QPixmap CMFCToolBar::GetCommandImage(UINT nID) const
+{
+    const auto image = m_images.find(nID);
+    return image == m_images.end() ? QPixmap() : image->second;
+}
+
+void CMFCToolBar::SetCustomizeMode(bool bSet)
+{
+    m_bCustomizeMode = bSet;
+    for (CMFCToolBar* pToolBar : m_allToolbars) {
+        if (pToolBar->m_hWnd)
+            pToolBar->m_hWnd->setAcceptDrops(bSet);
+    }
+}
+
+void CMFCToolBar::EnableTextLabels(bool bEnable)
+{
+    m_bTextLabels = bEnable;
+    if (auto* bar = qobject_cast<QToolBar*>(m_hWnd.data()))
+        bar->setToolButtonStyle(bEnable ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
 void CMFCToolBar::RestoreOriginalState()
 {
     std::vector<CButtonRecord> buttons;

@@ -67,6 +67,21 @@ public:
     static void AddCommandUsage(UINT uiCommand) { m_UsageCount.AddCmd(uiCommand); }
     static const CMFCCmdUsageCount& GetCommandUsage() { return m_UsageCount; }
 
+    // Customise mode, while a customisation dialog is open: buttons are moved by dragging them,
+    // removed by dragging them off their bar, and commands dropped onto a bar as data of type
+    // kCommandMimeType (the command's number in decimal) become buttons.
+    static void SetCustomizeMode(bool bSet);
+    static bool IsCustomizeMode() { return m_bCustomizeMode; }
+    static constexpr const char* kCommandMimeType = "application/x-toolbar-command";
+
+    // The buttons of the bar's resource, and the image a command has there (null without one).
+    const std::vector<UINT>& GetResourceButtons() const { return m_resourceItems; }
+    QPixmap GetCommandImage(UINT nID) const;
+
+    // Buttons that show their text label (the short name of their prompt) beside the image.
+    void EnableTextLabels(bool bEnable = true);
+    bool AreTextLabels() const { return m_bTextLabels; }
+
     // Moving buttons by dragging them with Alt held down (a process-wide setting).
     static void EnableQuickCustomization(bool bEnable = true) { m_bAltCustomization = bEnable; }
     static bool IsAltCustomizationEnabled() { return m_bAltCustomization; }
@@ -99,10 +114,12 @@ private:
     std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource
     std::map<UINT, QPixmap> m_images;      // by command, from the resource's bitmap
     bool m_bResourceChanged = false;
+    bool m_bTextLabels = false;
     QPointer<QObject> m_tracker; // a ButtonTracker, a child of the bar's widget
     CMFCToolTipCtrl* m_pToolTip = nullptr;
     bool m_bPromptShown = false; // the message pane shows a button's prompt
     static inline bool m_bAltCustomization = false;
+    static inline bool m_bCustomizeMode = false;
     static inline std::vector<CMFCToolBar*> m_allToolbars;
     static inline bool m_bShowTooltips = true;
     static inline bool m_bShowShortcutKeys = true;
