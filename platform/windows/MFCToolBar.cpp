@@ -11,7 +11,10 @@
 #include "TooltipManager.h"
 #include "WinAppEx.h"
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
@@ -58,13 +61,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent()) {
-            if (event->type() == QEvent::ChildAdded)
-                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-            else if (event->type() == QEvent::Hide)
-                leave();
-            return false;
-        }
+        if (watched == parent())
+            return barEvent(event);
         auto* button = qobject_cast<QToolButton*>(watched);
         if (!button)
             return false;
@@ -79,10 +77,42 @@ protected:
                 leave();
             return false;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
             m_hoverTimer.stop();
             m_bar.OnButtonPress();
-            return false;
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() != Qt::LeftButton || !CMFCToolBar::IsDragPress(press->modifiers()))
+                return false;
+            // The press picks the button up instead of clicking it.
+            m_pickedUp = button;
+            m_pressPos = press->globalPosition().toPoint();
+            return true;
+        }
+        case QEvent::MouseMove:
+            // The pressed button keeps the pointer until the release, wherever it goes.
+            if (button != m_pickedUp)
+                return false;
+            if (!m_bDragging
+                && (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressPos).manhattanLength()
+                       >= QApplication::startDragDistance()) {
+                m_bDragging = true;
+                QApplication::setOverrideCursor(Qt::DragMoveCursor);
+            }
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (button != m_pickedUp)
+                return false;
+            m_pickedUp = nullptr;
+            if (m_bDragging) {
+                m_bDragging = false;
+                QApplication::restoreOverrideCursor();
+                const int index = m_bar.indexOf(button->defaultAction());
+                const QPoint dropped = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                // Moving rebuilds the bar, this button included: not from within its own event.
+                QTimer::singleShot(0, parent(), [this, index, dropped] { m_bar.MoveButton(index, dropped); });
+            }
+            return true;
+        }
         case QEvent::ToolTip:
             return true;
         default:
@@ -91,6 +121,39 @@ protected:
     }
 
 private:
+    bool barEvent(QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            return false;
+        case QEvent::Hide:
+            leave();
+            return false;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!drag->mimeData()->hasFormat(QString::fromLatin1(kCommandMimeType)))
+                return false;
+            drag->setDropAction(Qt::MoveAction);
+            drag->accept();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            bool bNumber = false;
+            const UINT nID = drop->mimeData()->data(QString::fromLatin1(kCommandMimeType)).toUInt(&bNumber);
+            if (!bNumber || !m_bar.DropCommand(nID, drop->position().toPoint()))
+                return false;
+            drop->setDropAction(Qt::MoveAction);
+            drop->accept();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
     void leave()
     {
         m_hoverTimer.stop();
@@ -101,6 +164,9 @@ private:
     CMFCToolBar& m_bar;
     QPointer<QToolButton> m_hovered;
     QTimer m_hoverTimer;
+    QPointer<QToolButton> m_pickedUp; // pressed to be dragged rather than clicked
+    bool m_bDragging = false;         // moved far enough to be a drag
+    QPoint m_pressPos;
 };
 
 const CRuntimeClass CMFCToolBar::runtimeClass =
@@ -215,6 +281,66 @@ void CMFCToolBar::SetCustomizeMode(bool bSet)
     }
 }
 
+bool CMFCToolBar::IsDragPress(Qt::KeyboardModifiers modifiers)
+{
+    return m_bCustomizeMode || (m_bAltCustomization && (modifiers & Qt::AltModifier));
+}
+
+void CMFCToolBar::MoveButton(int index, const QPoint& globalPos)
+{
+    if (index < 0 || index >= int(m_buttons.size()))
+        return;
+    for (CMFCToolBar* target : m_allToolbars) {
+        QWidget* bar = target->m_hWnd;
+        if (bar && bar->isVisible() && bar->rect().contains(bar->mapFromGlobal(globalPos))) {
+            m_pDragSource = this;
+            m_nDragIndex = index;
+            target->DropCommand(m_buttons[size_t(index)].nID, bar->mapFromGlobal(globalPos));
+            return;
+        }
+    }
+    // Dropped off every bar: the button goes.
+    std::vector<CButtonRecord> buttons = GetButtons();
+    buttons.erase(buttons.begin() + index);
+    SetButtons(buttons);
+}
+
+bool CMFCToolBar::DropCommand(UINT nID, const QPoint& pos)
+{
+    std::vector<CButtonRecord> buttons = GetButtons();
+    int at = InsertionIndex(pos);
+    CButtonRecord moved{nID};
+    if (m_pDragSource == this) {
+        moved = buttons[size_t(m_nDragIndex)];
+        buttons.erase(buttons.begin() + m_nDragIndex);
+        if (at > m_nDragIndex)
+            --at;
+    } else if (m_pDragSource) {
+        std::vector<CButtonRecord> source = m_pDragSource->GetButtons();
+        source.erase(source.begin() + m_nDragIndex);
+        m_pDragSource->SetButtons(source);
+    }
+    buttons.insert(buttons.begin() + at, moved);
+    SetButtons(buttons);
+    m_pDragSource = nullptr;
+    return true;
+}
+
+// Before the first button whose middle lies beyond pos along the bar.
+int CMFCToolBar::InsertionIndex(const QPoint& pos) const
+{
+    const auto* bar = qobject_cast<const QToolBar*>(m_hWnd.data());
+    if (!bar)
+        return 0;
+    const bool bVertical = bar->orientation() == Qt::Vertical;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        const QWidget* widget = bar->widgetForAction(m_buttons[i].action);
+        if (widget && (bVertical ? pos.y() < widget->geometry().center().y() : pos.x() < widget->geometry().center().x()))
+            return int(i);
+    }
+    return int(m_buttons.size());
+}
+
 void CMFCToolBar::EnableTextLabels(bool bEnable)
 {
     m_bTextLabels = bEnable;
@@ -239,6 +365,15 @@ void CMFCToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler)
         state.m_nID = button.nID;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
+}
+
+int CMFCToolBar::indexOf(const QAction* action) const
+{
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons[i].action == action)
+            return int(i);
+    }
+    return -1;
 }
 
 UINT CMFCToolBar::commandOf(const QAction* action) const

@@ -101,6 +101,16 @@ protected:
     // Shows the prompt of nID in the frame's message pane; -1 puts the idle text back.
     void ShowCommandMessageString(UINT nID);
 
+    // Whether a left press on a button starts dragging it rather than clicking it: in customise
+    // mode, or with Alt held down when quick customisation is on.
+    static bool IsDragPress(Qt::KeyboardModifiers modifiers);
+    // The button at index, dragged and let go at globalPos: it goes into the bar there, or off
+    // every bar it is removed.
+    void MoveButton(int index, const QPoint& globalPos);
+    // Takes a dragged command dropped at pos (the bar's coordinates).
+    bool DropCommand(UINT nID, const QPoint& pos);
+    int InsertionIndex(const QPoint& pos) const;
+
 private:
     class ButtonTracker;
     struct Button {
@@ -109,6 +119,7 @@ private:
         QAction* action;
     };
     UINT commandOf(const QAction* action) const;
+    int indexOf(const QAction* action) const;
 
     std::vector<Button> m_buttons;
     std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource
@@ -120,6 +131,9 @@ private:
     bool m_bPromptShown = false; // the message pane shows a button's prompt
     static inline bool m_bAltCustomization = false;
     static inline bool m_bCustomizeMode = false;
+    // The bar and button being moved, while it is dropped.
+    static inline CMFCToolBar* m_pDragSource = nullptr;
+    static inline int m_nDragIndex = -1;
     static inline std::vector<CMFCToolBar*> m_allToolbars;
     static inline bool m_bShowTooltips = true;
     static inline bool m_bShowShortcutKeys = true;

@@ -85,6 +85,18 @@ void keyChord(const QList<unsigned long>& keysyms)
     settle();
 }
 
+void keyDown(unsigned long keysym)
+{
+    XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), True, CurrentTime);
+    settle();
+}
+
+void keyUp(unsigned long keysym)
+{
+    XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), False, CurrentTime);
+    settle();
+}
+
 void press(const QPoint& screenPos, Qt::MouseButton which)
 {
     moveTo(screenPos);

@@ -20,6 +20,9 @@ void doubleClickAtOnce(const QPoint& screenPos, Qt::MouseButton button);
 void keyClick(unsigned long keysym);
 // Presses the keys in order and releases them in reverse, as a user types Ctrl+V.
 void keyChord(const QList<unsigned long>& keysyms);
+// Holds a key down, as a modifier is held through a drag; keyUp() lets it go.
+void keyDown(unsigned long keysym);
+void keyUp(unsigned long keysym);
 // Presses the button at screenPos and holds it down; release() lets it go.
 void press(const QPoint& screenPos, Qt::MouseButton button = Qt::LeftButton);
 void release(Qt::MouseButton button = Qt::LeftButton);
