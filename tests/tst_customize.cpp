@@ -150,6 +150,7 @@ private slots:
     void opensFromTheCommandWithItsPages();
     void eachCommandOpensADialogClosedAnyWay_data();
     void eachCommandOpensADialogClosedAnyWay();
+    void closingTheFrameClosesTheDialog();
     void toolbarsPageShowsAndHidesBars();
     void commandsPageDragsCommands();
     void assignedKeyCarriesOutTheCommand_data();
@@ -164,8 +165,8 @@ private slots:
 private:
     // Sends the customise command to the frame, as the pane menu does, and gives the new dialog.
     QDialog* openDialog();
-    // Brings a page to the front by clicking its tab.
-    QWidget* showPage(QDialog* dialog, Page page);
+    // Opens a dialog and brings one of its pages to the front by clicking its tab.
+    QWidget* openOnPage(Page page);
 
     std::unique_ptr<PortalSession> m_session;
 };
@@ -199,8 +200,11 @@ QDialog* TestCustomize::openDialog()
     return found && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
 }
 
-QWidget* TestCustomize::showPage(QDialog* dialog, Page page)
+QWidget* TestCustomize::openOnPage(Page page)
 {
+    QDialog* dialog = openDialog();
+    if (!dialog)
+        return nullptr;
     auto* tabs = dialog->findChild<QTabWidget*>();
     QTabBar* bar = tabs->tabBar();
     XTestInput::click(bar->mapToGlobal(bar->tabRect(page).center()));
@@ -274,15 +278,24 @@ void TestCustomize::eachCommandOpensADialogClosedAnyWay()
     QVERIFY(openDialogs().isEmpty());
 }
 
+void TestCustomize::closingTheFrameClosesTheDialog()
+{
+    QPointer<QDialog> dialog = openDialog();
+    QVERIFY(dialog);
+    QWidget* window = m_session->frame()->GetSafeHwnd();
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    QCOMPARE(theApp.Run(), 0);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!CMFCToolBar::IsCustomizeMode());
+}
+
 void TestCustomize::toolbarsPageShowsAndHidesBars()
 {
-    QDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QWidget* page = showPage(dialog, Toolbars);
+    QWidget* page = openOnPage(Toolbars);
     QVERIFY(page);
     for (const QString& text : {u"&New..."_s, u"Rena&me..."_s, u"&Delete"_s}) {
         const QPushButton* button = withText<QPushButton>(page, text);
-        QVERIFY2(button && !button->isVisibleTo(dialog), qPrintable(text));
+        QVERIFY2(button && !button->isVisibleTo(page->window()), qPrintable(text));
     }
     QVERIFY(!withText<QPushButton>(page, u"&New..."_s)->isEnabled());
     for (const QString& text : {u"&Reset"_s, u"Reset &All"_s})
@@ -318,9 +331,7 @@ void TestCustomize::commandsPageDragsCommands()
     DropTarget target;
     target.show();
     QVERIFY(QTest::qWaitForWindowExposed(&target));
-    QDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QWidget* page = showPage(dialog, Commands);
+    QWidget* page = openOnPage(Commands);
     QVERIFY(page);
     auto* list = page->findChild<QListWidget*>();
     QVERIFY(list);
@@ -376,9 +387,7 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
     const ACCEL key{BYTE(FVIRTKEY | flags), WORD(virtualKey), WORD(ID_NAV_RELOAD)};
     CMainFrame* frame = m_session->frame();
 
-    QDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QWidget* page = showPage(dialog, Keyboard);
+    QWidget* page = openOnPage(Keyboard);
     QVERIFY(page);
     auto* commands = page->findChildren<QListWidget*>().value(0);
     auto* capture = page->findChild<CKeyCaptureEdit*>();
@@ -394,7 +403,7 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
     QTRY_VERIFY(capture->hasFocus());
     pressKeys(keys);
     QTRY_COMPARE(capture->text(), CKeyCaptureEdit::KeyText(key));
-    QVERIFY(dialog->isVisible()); // the keys were the field's, not the dialog's or the frame's
+    QVERIFY(page->window()->isVisible()); // the keys were the field's, not the dialog's or the frame's
     clickOn(assign);
 
     // The command lists its new key, and the frame's table sends it that command alone.
@@ -441,9 +450,7 @@ void TestCustomize::movedItemsShowInThePopup()
     QCOMPARE(resource.size(), 3);
     QCOMPARE(popupShownOnThePage(*m_session), resource);
 
-    QDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QWidget* page = showPage(dialog, Menu);
+    QWidget* page = openOnPage(Menu);
     QVERIFY(page);
     auto* menus = page->findChild<QComboBox*>();
     QVERIFY(menus);
@@ -472,9 +479,7 @@ void TestCustomize::menuShadowsFollowTheirOption()
 {
     QFETCH(bool, clickTheOption);
     const bool before = CMFCPopupMenu::AreMenuShadowsEnabled();
-    QDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QWidget* page = showPage(dialog, Menu);
+    QWidget* page = openOnPage(Menu);
     QVERIFY(page);
     QCheckBox* shadows = withText<QCheckBox>(page, u"Menu s&hadows"_s);
     QVERIFY(shadows && shadows->isVisible());
@@ -490,6 +495,8 @@ void TestCustomize::menuShadowsFollowTheirOption()
     QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
     const QMargins band = popup->contentsMargins();
     QCOMPARE(band.right() > 0 && band.bottom() > 0, expected);
+    const QRect lastItem = popup->actionGeometry(popup->actions().constLast());
+    QVERIFY(lastItem.right() < popup->width() - band.right() && lastItem.bottom() < popup->height() - band.bottom());
     XTestInput::keyClick(XK_Escape);
 }
 
@@ -507,9 +514,7 @@ void TestCustomize::optionsSetTheirValues()
     QFETCH(int, option);
     const auto value = [option] { return option == 0 ? CMFCToolBar::GetShowTooltips() : CMFCToolBar::IsLargeIcons(); };
     const bool before = value();
-    QDialog* dialog = openDialog();
-    QVERIFY(dialog);
-    QWidget* page = showPage(dialog, Options);
+    QWidget* page = openOnPage(Options);
     QVERIFY(page);
     QCheckBox* box = withText<QCheckBox>(page, text);
     QVERIFY(box && box->isEnabled());
