@@ -152,6 +152,10 @@ private slots:
     void eachCommandOpensADialogClosedAnyWay();
     void closingTheFrameClosesTheDialog();
     void toolbarsPageShowsAndHidesBars();
+    void toolbarsPageFollowsBarsHiddenElsewhere();
+    void toolbarsPageResetsBars_data();
+    void toolbarsPageResetsBars();
+    void textLabelsActOnTheChosenBar();
     void commandsPageDragsCommands();
     void assignedKeyCarriesOutTheCommand_data();
     void assignedKeyCarriesOutTheCommand();
@@ -159,6 +163,8 @@ private slots:
     void movedItemsShowInThePopup();
     void menuShadowsFollowTheirOption_data();
     void menuShadowsFollowTheirOption();
+    void menuAnimationIsChosenInTheCombo_data();
+    void menuAnimationIsChosenInTheCombo();
     void optionsSetTheirValues_data();
     void optionsSetTheirValues();
 
@@ -324,6 +330,60 @@ void TestCustomize::toolbarsPageShowsAndHidesBars()
     QTest::qWait(QApplication::doubleClickInterval());
     XTestInput::click(checkCentre);
     QTRY_VERIFY(toolBar.IsVisible());
+}
+
+void TestCustomize::toolbarsPageFollowsBarsHiddenElsewhere()
+{
+    QWidget* commandsPage = openOnPage(Commands);
+    QVERIFY(commandsPage);
+    // The pane menu's toolbar entry hides the bar while the dialog shows another page.
+    m_session->frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    QVERIFY(!m_session->frame()->toolBar().IsVisible());
+    auto* tabs = commandsPage->window()->findChild<QTabWidget*>();
+    XTestInput::click(tabs->tabBar()->mapToGlobal(tabs->tabBar()->tabRect(Toolbars).center()));
+    QTRY_COMPARE(tabs->currentIndex(), int(Toolbars));
+    QListWidgetItem* item = itemWithText(tabs->widget(Toolbars)->findChild<QListWidget*>(), u"标准"_s);
+    QVERIFY(item);
+    QCOMPARE(item->checkState(), Qt::Unchecked);
+    QVERIFY(!m_session->frame()->toolBar().IsVisible());
+}
+
+void TestCustomize::toolbarsPageResetsBars_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("chosen bar") << u"&Reset"_s;
+    QTest::newRow("every bar") << u"Reset &All"_s;
+}
+
+void TestCustomize::toolbarsPageResetsBars()
+{
+    QFETCH(QString, button);
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    const std::vector<CButtonRecord> original = toolBar.GetButtons();
+    toolBar.SetButtons({{ID_NAV_RELOAD}});
+    QWidget* page = openOnPage(Toolbars);
+    QVERIFY(page);
+    clickOn(withText<QPushButton>(page, button));
+    QTRY_COMPARE(toolBar.GetButtons(), original);
+    QCOMPARE(static_cast<QToolBar*>(toolBar.GetSafeHwnd())->actions().size(), qsizetype(original.size()));
+}
+
+void TestCustomize::textLabelsActOnTheChosenBar()
+{
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    const auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QWidget* page = openOnPage(Toolbars);
+    QVERIFY(page);
+    QCheckBox* labels = withText<QCheckBox>(page, u"&Show text labels"_s);
+    QVERIFY(labels && labels->isEnabled() && !labels->isChecked());
+    clickOn(labels);
+    QTRY_VERIFY(toolBar.AreTextLabels());
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QTest::qWait(QApplication::doubleClickInterval());
+    clickOn(labels);
+    QTRY_VERIFY(!toolBar.AreTextLabels());
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
 void TestCustomize::commandsPageDragsCommands()
@@ -497,6 +557,45 @@ void TestCustomize::menuShadowsFollowTheirOption()
     QCOMPARE(band.right() > 0 && band.bottom() > 0, expected);
     const QRect lastItem = popup->actionGeometry(popup->actions().constLast());
     QVERIFY(lastItem.right() < popup->width() - band.right() && lastItem.bottom() < popup->height() - band.bottom());
+    XTestInput::keyClick(XK_Escape);
+}
+
+void TestCustomize::menuAnimationIsChosenInTheCombo_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("type");
+    QTest::newRow("Unfold") << u"Unfold"_s << int(CMFCPopupMenu::UNFOLD);
+    QTest::newRow("Slide") << u"Slide"_s << int(CMFCPopupMenu::SLIDE);
+    QTest::newRow("Fade") << u"Fade"_s << int(CMFCPopupMenu::FADE);
+}
+
+void TestCustomize::menuAnimationIsChosenInTheCombo()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, type);
+    QCOMPARE(CMFCPopupMenu::GetAnimationType(), CMFCPopupMenu::NO_ANIMATION);
+    QWidget* page = openOnPage(Menu);
+    QVERIFY(page);
+    QComboBox* animations = nullptr;
+    for (QComboBox* combo : page->findChildren<QComboBox*>()) {
+        if (combo->findText(u"(None)"_s) >= 0)
+            animations = combo;
+    }
+    QVERIFY(animations && animations->isVisible());
+    QCOMPARE(animations->currentText(), u"(None)"_s);
+    clickOn(animations);
+    QAbstractItemView* list = animations->view();
+    QTRY_VERIFY(list->isVisible());
+    const int row = animations->findText(choice);
+    QVERIFY(row > 0);
+    XTestInput::click(list->viewport()->mapToGlobal(list->visualRect(animations->model()->index(row, 0)).center()));
+    QTRY_COMPARE(int(CMFCPopupMenu::GetAnimationType()), type);
+
+    // The popup opens with it and ends up whole, without a mask or any transparency left.
+    XTestInput::click(clearOfTheDialog(m_session->renderWidget()), 1, Qt::RightButton);
+    QMenu* popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QTRY_VERIFY(popup->mask().isEmpty() && popup->windowOpacity() == 1.0);
     XTestInput::keyClick(XK_Escape);
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,6 +83,18 @@ CCustomizeToolbarsPage::CCustomizeToolbarsPage(CFrameWnd* pFrame, bool bTextLabe
         for (int row = 0; row < m_list->count(); ++row)
             static_cast<CMFCToolBar*>(m_list->item(row)->data(Qt::UserRole).value<void*>())->RestoreOriginalState();
     });
+}
+
+void CCustomizeToolbarsPage::showEvent(QShowEvent* e)
+{
+    // Bars shown or hidden elsewhere (the pane menu) while the page was away.
+    const QSignalBlocker blocker(m_list);
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        const auto* pBar = static_cast<const CMFCToolBar*>(item->data(Qt::UserRole).value<void*>());
+        item->setCheckState(pBar->IsVisible() ? Qt::Checked : Qt::Unchecked);
+    }
+    QWidget::showEvent(e);
 }
 
 CMFCToolBar* CCustomizeToolbarsPage::selectedBar() const

@@ -13,6 +13,9 @@ class CCustomizeToolbarsPage : public QWidget {
 public:
     CCustomizeToolbarsPage(CFrameWnd* pFrame, bool bTextLabels, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     CMFCToolBar* selectedBar() const;
     void showBar(CMFCToolBar* pBar, bool bShow);
