@@ -56,6 +56,15 @@ QList<QDialog*> openDialogs()
 
 QPoint centreOf(const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
 
+// Brings a page of the dialog to the front by clicking its tab; null if it did not come.
+QWidget* showPage(QWidget* dialog, Page page)
+{
+    auto* tabs = dialog->findChild<QTabWidget*>();
+    QTabBar* bar = tabs->tabBar();
+    XTestInput::click(bar->mapToGlobal(bar->tabRect(page).center()));
+    return QTest::qWaitFor([&] { return tabs->currentIndex() == page; }) ? tabs->widget(page) : nullptr;
+}
+
 void clickOn(const QWidget* widget) { XTestInput::click(centreOf(widget)); }
 
 // A check box takes clicks on its box and label, not on the rest of its row.
@@ -211,11 +220,7 @@ QWidget* TestCustomize::openOnPage(Page page)
     QDialog* dialog = openDialog();
     if (!dialog)
         return nullptr;
-    auto* tabs = dialog->findChild<QTabWidget*>();
-    QTabBar* bar = tabs->tabBar();
-    XTestInput::click(bar->mapToGlobal(bar->tabRect(page).center()));
-    // A tab that did not come to the front shows in the failures that follow as a wrong page.
-    return QTest::qWaitFor([&] { return tabs->currentIndex() == page; }) ? tabs->widget(page) : nullptr;
+    return showPage(dialog, page);
 }
 
 void TestCustomize::opensFromTheCommandWithItsPages()
@@ -339,10 +344,9 @@ void TestCustomize::toolbarsPageFollowsBarsHiddenElsewhere()
     // The pane menu's toolbar entry hides the bar while the dialog shows another page.
     m_session->frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     QVERIFY(!m_session->frame()->toolBar().IsVisible());
-    auto* tabs = commandsPage->window()->findChild<QTabWidget*>();
-    XTestInput::click(tabs->tabBar()->mapToGlobal(tabs->tabBar()->tabRect(Toolbars).center()));
-    QTRY_COMPARE(tabs->currentIndex(), int(Toolbars));
-    QListWidgetItem* item = itemWithText(tabs->widget(Toolbars)->findChild<QListWidget*>(), u"标准"_s);
+    QWidget* page = showPage(commandsPage->window(), Toolbars);
+    QVERIFY(page);
+    QListWidgetItem* item = itemWithText(page->findChild<QListWidget*>(), u"标准"_s);
     QVERIFY(item);
     QCOMPARE(item->checkState(), Qt::Unchecked);
     QVERIFY(!m_session->frame()->toolBar().IsVisible());
