@@ -17,6 +17,7 @@
 #include "afxres.h"
 #include "resource.h"
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
@@ -80,6 +81,8 @@ private slots:
     void init();
     void cleanup();
     void firstCloseWritesEveryKey();
+    void unreadableStoreGivesTheDefaults_data();
+    void unreadableStoreGivesTheDefaults();
     void storedButtonsComeBack_data();
     void storedButtonsComeBack();
     void restartKeepsTheToolbarEdge();
@@ -182,6 +185,53 @@ void TestWorkspace::firstCloseWritesEveryKey()
     QVERIFY(!hive->keyExists(root + u"\\Recent File List"_s));
     QVERIFY(!hive->value(root + u"\\Settings"_s, u"PreviewPages"_s));
     QVERIFY(!hive->keyExists(workspace + u"\\ControlBars-TearOff-0"_s));
+}
+
+void TestWorkspace::unreadableStoreGivesTheDefaults_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("keptAside"); // the file as a whole cannot be read
+
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\"
+                            + ProfileStore::kRegistryKey.toUtf8() + "\\Tavelin\\Workspace]\r\n";
+    const QByteArray good = head + "\"ApplicationLook\"=dword:000000d9\r\n";
+    QTest::newRow("truncated") << good.left(head.size() + 5) << true;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x13PK\x03\x04\x00\x80", 10).repeated(50) << true;
+    QTest::newRow("wrong types") << head + "\"ApplicationLook\"=\"217\"\r\n\r\n[HKEY_CURRENT_USER\\Software\\"
+                                           + ProfileStore::kRegistryKey.toUtf8()
+                                           + "\\Tavelin\\Workspace\\MFCToolBar-59392]\r\n\"Buttons\"=dword:00000001\r\n"
+                                 << false;
+    QTest::newRow("value too large") << head + "\"ApplicationLook\"=hex(4):d9,00,00,00,00,00,00,00\r\n" << false;
+}
+
+void TestWorkspace::unreadableStoreGivesTheDefaults()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, keptAside);
+    // A readable file keeps pointing the program at the test's portal; an unreadable one
+    // cannot, and the program then shows the page it gets without one.
+    const QString path = ProfileStore::fileIn();
+    const QByteArray portal = CSettingsStore::ReadValueAt(kRoot + u"\\Settings"_s, u"PortalHost"_s, QString()).toUtf8();
+    if (!keptAside)
+        file += "\r\n[HKEY_CURRENT_USER\\" + kRoot.toUtf8() + "\\Settings]\r\n\"PortalHost\"=\"" + portal + "\"\r\n";
+    {
+        QFile store(path);
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        QCOMPARE(store.write(file), file.size());
+    }
+
+    QVERIFY(m_session->start());
+    if (!keptAside)
+        m_session->waitForLoad();
+    QCOMPARE(theApp.m_nVisualStyle, UINT(ID_STYLE_VS2008));
+    QCOMPARE(buttonsShown(m_session->frame()), commandsOf(resourceButtons));
+    closeAndRun(*m_session);
+
+    QVERIFY(CRegistryFile::parse(ProfileStore::contentsOf()));
+    QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"ApplicationLook"_s, 0), int(ID_STYLE_VS2008));
+    QCOMPARE(ReadButtonRecords(CSettingsStore::ReadValueAt(kWorkspace + u"\\MFCToolBar-59392"_s, u"Buttons"_s, QByteArray())),
+             resourceButtons);
+    QCOMPARE(ProfileStore::contentsOf(path + u".unreadable"_s), keptAside ? file : QByteArray());
 }
 
 void TestWorkspace::storedButtonsComeBack_data()

@@ -39,6 +39,9 @@ constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_SETMESSAGESTRING = 0x0362;
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_INITIALUPDATE = 0x0364;
+// A bar asks its frame whether to show the pane menu ("TOOLBAR_POPUPMENU"; a message registered by
+// name elsewhere, a fixed number in a program of one process); wParam is the bar, lParam the point.
+constexpr UINT AFX_WM_TOOLBARMENU = 0xC001;
 
 // Command notification codes carried beside a command identifier
 constexpr int CN_COMMAND = 0;

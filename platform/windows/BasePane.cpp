@@ -1,6 +1,7 @@
 #include "BasePane.h"
-#include "FrameWnd.h"
+#include "FrameWndEx.h"
 #include "SettingsStore.h"
+#include "WndMessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,7 @@ const AFX_MSGMAP* CBasePane::GetThisMessageMap()
              static_cast<CBasePane&>(t).OnIdleUpdateCmdUI(wParam);
              return 0;
          }},
+        ON_WM_CONTEXTMENU<&CBasePane::OnContextMenu>(),
     };
     static constexpr AFX_MSGMAP map{&CWnd::GetThisMessageMap, entries};
     return &map;
@@ -34,6 +36,19 @@ void CBasePane::OnIdleUpdateCmdUI(WPARAM wParam)
 }
 
 void CBasePane::OnUpdateCmdUI(CFrameWnd*, bool) {}
+
+void CBasePane::OnContextMenu(CWnd*, QPoint point)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!pFrame || !pFrame->IsKindOf(RUNTIME_CLASS<CFrameWndEx>()))
+        return;
+    if (point == QPoint(-1, -1)) {
+        point = QPoint(5, 5);
+        ClientToScreen(point);
+    }
+    if (pFrame->SendMessage(AFX_WM_TOOLBARMENU, reinterpret_cast<WPARAM>(this), MAKELPARAM(point.x(), point.y())))
+        static_cast<CFrameWndEx*>(pFrame)->GetDockingManager()->OnPaneContextMenu(point);
+}
 
 DWORD CBasePane::GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
 

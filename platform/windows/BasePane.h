@@ -46,6 +46,8 @@ protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;
     void OnIdleUpdateCmdUI(WPARAM wParam);
+    // Right-clicking a bar shows its frame's pane menu, when the frame agrees.
+    void OnContextMenu(CWnd* pWnd, QPoint point);
 
     // What LoadState read; the pane keeps its own defaults for what it did not find.
     bool m_bRecentVisibleState = true;

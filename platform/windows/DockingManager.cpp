@@ -1,6 +1,7 @@
 #include "DockingManager.h"
 #include "BasePane.h"
 #include "FrameWnd.h"
+#include "MFCPopupMenu.h"
 #include "MFCToolBar.h"
 #include "SettingsStore.h"
 #include "WorkspaceRecord.h"
@@ -92,4 +93,28 @@ void CDockingManager::SetDockState()
         window->restoreState(m_storedLayout);
     for (CBasePane* pane : GetPanes())
         pane->SetDockState();
+}
+
+// A bar's entry sends the bar's own identifier, which the frame takes as the command that shows
+// or hides it. Only panes with a title are offered, which leaves out the status bar.
+bool CDockingManager::OnPaneContextMenu(const QPoint& point)
+{
+    if (!m_bPaneContextMenu || !m_pParentWnd)
+        return false;
+    std::vector<CMenuTemplateItem> items;
+    for (CBasePane* pane : GetPanes()) {
+        const bool bOffered = !m_bPaneMenuToolbarsOnly || pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>());
+        if (bOffered && !pane->GetWindowText().isEmpty())
+            items.push_back({0, pane->GetDlgCtrlID(), pane->GetWindowText(), {}});
+    }
+    if (m_uiCustomizeCmd != 0) {
+        if (!items.empty())
+            items.emplace_back();
+        items.push_back({0, m_uiCustomizeCmd, m_strCustomizeText, {}});
+    }
+    if (items.empty())
+        return false;
+    auto* menu = new CMFCPopupMenu(items, m_pParentWnd);
+    menu->popupAt(point, false);
+    return true;
 }

@@ -42,6 +42,9 @@ public:
 
     void EnablePaneContextMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeText,
                                bool bToolbarsOnly = false);
+    // The pane menu at point (screen coordinates): the toolbars by title, checked while shown,
+    // then the customise entry; its commands go to the frame. False when it is not enabled.
+    bool OnPaneContextMenu(const QPoint& point);
 
 private:
     CFrameWnd* m_pParentWnd = nullptr;

@@ -53,6 +53,9 @@ const AFX_MSGMAP* CFrameWndEx::GetThisMessageMap()
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
         ON_COMMAND_RANGE<&CFrameWndEx::OnPaneCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
         ON_UPDATE_COMMAND_UI_RANGE<&CFrameWndEx::OnUpdatePaneMenu>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
+        {AFX_WM_TOOLBARMENU, 0, 0, 0, [](CCmdTarget& t, UINT, WPARAM wParam, LPARAM lParam) -> LRESULT {
+             return static_cast<CFrameWndEx&>(t).OnToolbarContextMenu(wParam, lParam);
+         }},
     };
     static constexpr AFX_MSGMAP map{&CFrameWnd::GetThisMessageMap, entries};
     return &map;
@@ -101,7 +104,7 @@ void CFrameWndEx::DockPane(CBasePane* pBar, UINT nDockBarID, const QRect* lpRect
 
 bool CFrameWndEx::EnableAutoHidePanes(DWORD dwDockStyle) { return m_dockManager.EnableAutoHidePanes(dwDockStyle); }
 
-// The view-menu settings have nothing to act on: the frame shows no menu.
+// The view-menu settings have nothing to act on: the frame shows no menu bar.
 void CFrameWndEx::EnablePaneMenu(bool bEnable, UINT uiCustomizeCmd, const QString& strCustomizeLabel,
                                  UINT /*uiViewToolbarsMenuEntryID*/, bool bContextMenuShowsToolbarsOnly,
                                  bool /*bViewMenuShowsToolbarsOnly*/)
@@ -129,6 +132,8 @@ void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI)
     pCmdUI->Enable(pBar != nullptr);
     pCmdUI->SetCheck(pBar && pBar->IsVisible());
 }
+
+LRESULT CFrameWndEx::OnToolbarContextMenu(WPARAM, LPARAM) { return 1; }
 
 void CFrameWndEx::OnClose()
 {

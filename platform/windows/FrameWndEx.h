@@ -42,6 +42,8 @@ protected:
     void OnUpdatePaneMenu(CCmdUI* pCmdUI);
 
     void OnClose() override;
+    // Whether a bar that was right-clicked shows the pane menu: yes.
+    virtual LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
 
 private:
     CDockingManager m_dockManager;
