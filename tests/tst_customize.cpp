@@ -436,11 +436,16 @@ void TestCustomize::assignedKeyCarriesOutTheCommand_data()
     QTest::addColumn<QStringList>("keys");  // keysym names, pressed together
     QTest::addColumn<int>("flags");         // the table entry's modifier flags
     QTest::addColumn<int>("virtualKey");
-    QTest::newRow("F7") << QStringList{u"F7"_s} << 0 << int(VK_F7);
+    QTest::addColumn<QString>("then");      // a button clicked after the assignment, if any
+    QTest::newRow("F7") << QStringList{u"F7"_s} << 0 << int(VK_F7) << QString();
     QTest::newRow("Ctrl+Shift+F7") << QStringList{u"Control_L"_s, u"Shift_L"_s, u"F7"_s} << int(FCONTROL | FSHIFT)
-                                   << int(VK_F7);
+                                   << int(VK_F7) << QString();
     // A key of the resource's table changes hands: Copy no longer has it.
-    QTest::newRow("Ctrl+C taken from Copy") << QStringList{u"Control_L"_s, u"c"_s} << int(FCONTROL) << int('C');
+    QTest::newRow("Ctrl+C taken from Copy") << QStringList{u"Control_L"_s, u"c"_s} << int(FCONTROL) << int('C')
+                                            << QString();
+    QTest::newRow("F7, then removed") << QStringList{u"F7"_s} << 0 << int(VK_F7) << u"&Remove"_s;
+    QTest::newRow("Ctrl+C, then all reset") << QStringList{u"Control_L"_s, u"c"_s} << int(FCONTROL) << int('C')
+                                            << u"Reset &All"_s;
 }
 
 void TestCustomize::assignedKeyCarriesOutTheCommand()
@@ -448,6 +453,7 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
     QFETCH(QStringList, keys);
     QFETCH(int, flags);
     QFETCH(int, virtualKey);
+    QFETCH(QString, then);
     const ACCEL key{BYTE(FVIRTKEY | flags), WORD(virtualKey), WORD(ID_NAV_RELOAD)};
     CMainFrame* frame = m_session->frame();
 
@@ -481,6 +487,26 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
         }
     }
     QCOMPARE(entries, 1);
+
+    if (then == u"&Remove"_s) {
+        XTestInput::click(centreOf(current, itemWithText(current, CKeyCaptureEdit::KeyText(key))));
+        clickOn(withText<QPushButton>(page, then));
+        QTRY_COMPARE(current->count(), 0);
+        for (const ACCEL& accel : frame->GetAccelerators())
+            QVERIFY(accel.key != key.key);
+        return;
+    }
+    if (then == u"Reset &All"_s) {
+        clickOn(withText<QPushButton>(page, then));
+        const std::vector<ACCEL> resource = *AfxLoadAccelerators(IDR_FRAME);
+        QTRY_COMPARE(frame->GetAccelerators().size(), resource.size());
+        for (size_t i = 0; i < resource.size(); ++i) {
+            QCOMPARE(frame->GetAccelerators()[i].key, resource[i].key);
+            QCOMPARE(frame->GetAccelerators()[i].cmd, resource[i].cmd);
+        }
+        QCOMPARE(current->count(), 0);
+        return;
+    }
 
     // Pressed in the main window, the key reloads the page at once.
     QWidget* pageWidget = m_session->renderWidget();
