@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 #include "MFCPopupMenu.h"
+#include "MFCToolBarsCustomizeDialog.h"
 #include "MFCVisualManagerWindows.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
@@ -95,7 +96,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CMainFrame::OnToolbarCustomize() {}
+void CMainFrame::OnToolbarCustomize()
+{
+    auto* pDlgCust = new CMFCToolBarsCustomizeDialog(this, true /* scan menus */, 0x0F, nullptr);
+    pDlgCust->Create();
+}
 
 void CMainFrame::OnVisualStyle(UINT id)
 {

@@ -44,6 +44,14 @@ bool CContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pW
     return true;
 }
 
+std::map<UINT, QString> CContextMenuManager::GetMenuNames() const
+{
+    std::map<UINT, QString> names;
+    for (const auto& [uiMenuResId, entry] : m_menus)
+        names.emplace(uiMenuResId, entry.name);
+    return names;
+}
+
 std::vector<CButtonRecord> CContextMenuManager::GetMenuItems(UINT uiMenuResId) const
 {
     std::vector<CButtonRecord> items;

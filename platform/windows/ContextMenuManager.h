@@ -22,6 +22,9 @@ public:
     bool ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, bool bOwnMessage = false,
                        bool bRightAlign = false);
 
+    // The registered menus' names, by resource number.
+    std::map<UINT, QString> GetMenuNames() const;
+
     // The items of a registered menu's popup in order, separators included; setting them
     // arranges the resource's items so (commands the resource lacks are left out).
     std::vector<CButtonRecord> GetMenuItems(UINT uiMenuResId) const;

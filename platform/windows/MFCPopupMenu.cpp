@@ -3,12 +3,23 @@
 #include "FrameWnd.h"
 #include "afxres.h"
 #include <QEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace {
+constexpr int kShadowWidth = 4;
+constexpr int kAnimationMs = 150;
+} // namespace
 
 CMFCPopupMenu::CMFCPopupMenu(const std::vector<CMenuTemplateItem>& items, CWnd* pTarget)
     : m_pTarget(pTarget)
     , m_targetWidget(pTarget->GetSafeHwnd())
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window system draws no shadow of its own here: the menu keeps a band for one.
+    m_bShadow = m_bMenuShadows;
+    if (m_bShadow)
+        setContentsMargins(0, 0, kShadowWidth, kShadowWidth);
     addItems(this, items);
     // Closing ends the highlight, whichever way the menu goes.
     connect(this, &QMenu::aboutToHide, this, [this] {
@@ -57,6 +68,50 @@ void CMFCPopupMenu::popupAt(const QPoint& screenPos, bool bRightAlign)
     if (bRightAlign)
         pos.rx() -= sizeHint().width();
     popup(pos);
+    animateOpening();
+}
+
+void CMFCPopupMenu::animateOpening()
+{
+    const ANIMATION_TYPE type = m_AnimationType;
+    if (type != UNFOLD && type != SLIDE && type != FADE)
+        return;
+    auto* animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(kAnimationMs);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, type](const QVariant& value) {
+        const qreal t = value.toReal();
+        if (type == FADE)
+            setWindowOpacity(t);
+        else // unfolds from the top left corner, or slides down from the top edge
+            setMask(QRect(0, 0, type == UNFOLD ? qMax(1, int(width() * t)) : width(), qMax(1, int(height() * t))));
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this] {
+        clearMask();
+        setWindowOpacity(1.0);
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CMFCPopupMenu::paintEvent(QPaintEvent* e)
+{
+    QMenu::paintEvent(e);
+    if (!m_bShadow)
+        return;
+    // The band right and below the menu: the background, then the shadow offset from the corners.
+    QPainter painter(this);
+    const QRect menu = rect().adjusted(0, 0, -kShadowWidth, -kShadowWidth);
+    const QRect right(menu.right() + 1, 0, kShadowWidth, height());
+    const QRect below(0, menu.bottom() + 1, width(), kShadowWidth);
+    for (const QRect& band : {right, below})
+        painter.fillRect(band, palette().window());
+    QColor shadow = palette().color(QPalette::Shadow);
+    shadow.setAlpha(110);
+    painter.fillRect(right.adjusted(0, kShadowWidth, 0, 0), shadow);
+    painter.fillRect(below.adjusted(kShadowWidth, 0, -kShadowWidth, 0), shadow);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(menu.adjusted(0, 0, -1, -1));
 }
 
 bool CMFCPopupMenu::event(QEvent* e)

@@ -28,6 +28,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void addItems(QMenu* menu, const std::vector<CMenuTemplateItem>& items);
@@ -35,10 +36,13 @@ private:
     // The message pane follows the highlight: an item's prompt, or the idle text without one.
     void showPrompt(QAction* highlighted);
     void showMessage(UINT nID);
+    // The opening animation of the options, once the menu is placed.
+    void animateOpening();
 
     CWnd* m_pTarget;
     QPointer<QWidget> m_targetWidget; // the target's widget, to notice the target going away
     QPointer<QAction> m_highlighted;  // whose prompt the pane shows
+    bool m_bShadow = false;           // drawn in a band along the right and bottom edges
     static inline bool m_bForceMenuFocus = true;
     static inline ANIMATION_TYPE m_AnimationType = NO_ANIMATION;
     static inline bool m_bMenuShadows = true;

@@ -3,17 +3,26 @@ target_sources(tavelin_platform PRIVATE
     windows/BasePane.cpp windows/BasePane.h
     windows/CmdUsageCount.cpp windows/CmdUsageCount.h
     windows/CommandManager.cpp windows/CommandManager.h
+    windows/CustomizeCommandChooser.cpp windows/CustomizeCommandChooser.h
+    windows/CustomizeCommands.cpp windows/CustomizeCommands.h
+    windows/CustomizeCommandsPage.cpp windows/CustomizeCommandsPage.h
+    windows/CustomizeKeyboardPage.cpp windows/CustomizeKeyboardPage.h
+    windows/CustomizeMenuPage.cpp windows/CustomizeMenuPage.h
+    windows/CustomizeOptionsPage.cpp windows/CustomizeOptionsPage.h
+    windows/CustomizeToolbarsPage.cpp windows/CustomizeToolbarsPage.h
     windows/ContextMenuManager.cpp windows/ContextMenuManager.h
     windows/DockingManager.cpp windows/DockingManager.h
     windows/FrameWindow.cpp windows/FrameWindow.h
     windows/FrameWnd.cpp windows/FrameWnd.h
     windows/FrameWndEx.cpp windows/FrameWndEx.h
+    windows/KeyCaptureEdit.cpp windows/KeyCaptureEdit.h
     windows/KeyboardManager.cpp windows/KeyboardManager.h
     windows/LockKeys.cpp windows/LockKeys.h
     windows/MFCMenuBar.cpp windows/MFCMenuBar.h
     windows/MFCPopupMenu.cpp windows/MFCPopupMenu.h
     windows/MFCStatusBar.cpp windows/MFCStatusBar.h
     windows/MFCToolBar.cpp windows/MFCToolBar.h
+    windows/MFCToolBarsCustomizeDialog.cpp windows/MFCToolBarsCustomizeDialog.h
     windows/MFCToolTipCtrl.cpp windows/MFCToolTipCtrl.h
     windows/MFCToolTipInfo.h
     windows/SysCommandPrompt.cpp windows/SysCommandPrompt.h
