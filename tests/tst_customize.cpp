@@ -166,6 +166,7 @@ private slots:
     void toolbarsPageResetsBars();
     void textLabelsActOnTheChosenBar();
     void commandsPageDragsCommands();
+    void customiseModeArrangesTheToolbar();
     void assignedKeyCarriesOutTheCommand_data();
     void assignedKeyCarriesOutTheCommand();
     void movedItemsShowInThePopup_data();
@@ -429,6 +430,47 @@ void TestCustomize::commandsPageDragsCommands()
     QCOMPARE(target.formats, QStringList{QString::fromLatin1(CMFCToolBar::kCommandMimeType)});
     // Copied, not moved: the list keeps it.
     QVERIFY(itemWithText(list, AfxLoadCommandName(ID_NAV_FORWARD)));
+}
+
+void TestCustomize::customiseModeArrangesTheToolbar()
+{
+    QWidget* page = openOnPage(Commands);
+    QVERIFY(page);
+    auto* list = page->findChild<QListWidget*>();
+    QVERIFY(list);
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
+    // Where a button is once the bar has laid its rebuilt buttons out.
+    const auto buttonCentre = [bar](int index) {
+        QTest::qWait(200);
+        return centreOf(bar->widgetForAction(bar->actions().at(index)));
+    };
+    const auto commands = [&toolBar] {
+        std::vector<UINT> shown;
+        for (const CButtonRecord& button : toolBar.GetButtons())
+            shown.push_back(button.nID);
+        return shown;
+    };
+
+    // About, dragged from the Commands page onto the right half of Back, lands after Back.
+    const QPoint from = centreOf(list, itemWithText(list, AfxLoadCommandName(ID_APP_ABOUT)));
+    const QPoint to = buttonCentre(0) + QPoint(4, 0);
+    QTimer::singleShot(600, [to] {
+        XTestInput::moveTo(to + QPoint(-10, 0));
+        XTestInput::moveTo(to);
+        XTestInput::release();
+    });
+    XTestInput::press(from);
+    for (int step = 1; step <= 6; ++step)
+        XTestInput::moveTo(from + QPoint(step * 8, step * 4));
+    QTRY_COMPARE(commands(), (std::vector<UINT>{ID_NAV_BACK, ID_APP_ABOUT, ID_NAV_FORWARD, ID_NAV_RELOAD, ID_SEPARATOR, ID_APP_ABOUT}));
+
+    // While the dialog is open, a plain drag moves a button: Back goes after Reload...
+    XTestInput::drag(buttonCentre(0), buttonCentre(3) + QPoint(4, 0));
+    QTRY_COMPARE(commands(), (std::vector<UINT>{ID_APP_ABOUT, ID_NAV_FORWARD, ID_NAV_RELOAD, ID_NAV_BACK, ID_SEPARATOR, ID_APP_ABOUT}));
+    // ...and one dragged onto the page is removed.
+    XTestInput::drag(buttonCentre(0), m_session->renderWidget()->mapToGlobal(QPoint(300, 300)));
+    QTRY_COMPARE(commands(), (std::vector<UINT>{ID_NAV_FORWARD, ID_NAV_RELOAD, ID_NAV_BACK, ID_SEPARATOR, ID_APP_ABOUT}));
 }
 
 void TestCustomize::assignedKeyCarriesOutTheCommand_data()
