@@ -514,13 +514,13 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
     clickOn(capture);
     QTRY_VERIFY(capture->hasFocus());
     pressKeys(keys);
-    QTRY_COMPARE(capture->text(), CKeyCaptureEdit::KeyText(key));
+    QTRY_COMPARE(capture->text(), AfxAcceleratorText(key));
     QVERIFY(page->window()->isVisible()); // the keys were the field's, not the dialog's or the frame's
     clickOn(assign);
 
     // The command lists its new key, and the frame's table sends it that command alone.
     auto* current = page->findChildren<QListWidget*>().value(1);
-    QTRY_VERIFY(itemWithText(current, CKeyCaptureEdit::KeyText(key)));
+    QTRY_VERIFY(itemWithText(current, AfxAcceleratorText(key)));
     int entries = 0;
     for (const ACCEL& accel : frame->GetAccelerators()) {
         if ((accel.fVirt & ~(ACCEL_LAST | FNOINVERT)) == key.fVirt && accel.key == key.key) {
@@ -531,7 +531,7 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
     QCOMPARE(entries, 1);
 
     if (then == u"&Remove"_s) {
-        XTestInput::click(centreOf(current, itemWithText(current, CKeyCaptureEdit::KeyText(key))));
+        XTestInput::click(centreOf(current, itemWithText(current, AfxAcceleratorText(key))));
         clickOn(withText<QPushButton>(page, then));
         QTRY_COMPARE(current->count(), 0);
         for (const ACCEL& accel : frame->GetAccelerators())

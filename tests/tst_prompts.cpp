@@ -11,6 +11,8 @@
 #include "MFCVisualManager.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
+#include "ProfileStore.h"
+#include "SettingsStore.h"
 #include "WndMessages.h"
 #include "XTestInput.h"
 #include "View.h"
@@ -161,6 +163,8 @@ private slots:
     void buttonsShowPromptThenTooltip_data();
     void buttonsShowPromptThenTooltip();
     void pressingAButtonHidesItsTooltip();
+    void toolbarOptionsShapeTheTooltip_data();
+    void toolbarOptionsShapeTheTooltip();
     void pageStatusAndPromptsTakeTurns();
     void popupItemsShowTheirPrompts_data();
     void popupItemsShowTheirPrompts();
@@ -196,6 +200,41 @@ void TestPrompts::startOnLoadedPage()
     QVERIFY(m_session->start());
     m_session->waitForLoad();
     QTRY_COMPARE(messagePane(), u"完成"_s);
+}
+
+void TestPrompts::toolbarOptionsShapeTheTooltip_data()
+{
+    QTest::addColumn<int>("tooltips");     // the stored options
+    QTest::addColumn<int>("shortcutKeys");
+    QTest::addColumn<QString>("label");    // empty: no tooltip
+    QTest::newRow("with shortcut keys") << 1 << 1 << u"重新加载 (F7)"_s;
+    QTest::newRow("without shortcut keys") << 1 << 0 << u"重新加载"_s;
+    QTest::newRow("no tooltips") << 0 << 1 << QString();
+}
+
+void TestPrompts::toolbarOptionsShapeTheTooltip()
+{
+    QFETCH(int, tooltips);
+    QFETCH(int, shortcutKeys);
+    QFETCH(QString, label);
+    // The user's key table gives Reload the key F7.
+    const QString workspace = ProfileStore::kRoot + u"\\Workspace"_s;
+    const QByteArray table("\x01\x00\x76\x00\x05\x80", 6); // FVIRTKEY, 0, VK_F7, ID_NAV_RELOAD (32773)
+    QVERIFY(CSettingsStore::WriteValueAt(workspace + u"\\Keyboard-0"_s, u"Accelerators"_s, table));
+    QVERIFY(CSettingsStore::WriteValueAt(workspace + u"\\MFCToolBarParameters"_s, u"Tooltips"_s, tooltips));
+    QVERIFY(CSettingsStore::WriteValueAt(workspace + u"\\MFCToolBarParameters"_s, u"ShortcutKeys"_s, shortcutKeys));
+    startOnLoadedPage();
+
+    const QList<QPoint> buttons = buttonCentres(m_session->frame()->toolBar());
+    XTestInput::moveTo(onThePage());
+    XTestInput::moveTo(buttons[2]);
+    if (label.isEmpty()) {
+        QTest::qWait(wellPastTheHoverDelay());
+        QCOMPARE(shownToolTip(), nullptr);
+        return;
+    }
+    QTRY_VERIFY(shownToolTip());
+    QCOMPARE(shownToolTip()->GetLabel(), label);
 }
 
 void TestPrompts::buttonsShowPromptThenTooltip_data()

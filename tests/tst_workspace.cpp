@@ -87,6 +87,7 @@ private slots:
     void storedButtonsComeBack();
     void restartKeepsTheToolbarEdge();
     void storedKeyTableTakesEffect();
+    void largeIconsDoubleTheImages();
     void storedPopupItemsShowInTheirOrder();
 
 private:
@@ -326,6 +327,18 @@ void TestWorkspace::storedKeyTableTakesEffect()
     QVERIFY(store.Open(kWorkspace + u"\\Keyboard-0"_s));
     QVERIFY(store.Read(u"Accelerators"_s, saved));
     QCOMPARE(saved, table);
+}
+
+void TestWorkspace::largeIconsDoubleTheImages()
+{
+    QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\MFCToolBarParameters"_s, u"LargeIcons"_s, 1));
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    const auto* bar = static_cast<QToolBar*>(m_session->frame()->toolBar().GetSafeHwnd());
+    QCOMPARE(bar->iconSize(), QSize(32, 30));
+    const QWidget* back = bar->widgetForAction(bar->actions().constFirst());
+    QVERIFY2(back->height() >= 30, qPrintable(QString::number(back->height())));
+    QCOMPARE(bar->actions().constFirst()->icon().availableSizes(), QList<QSize>{QSize(32, 30)});
 }
 
 void TestWorkspace::storedPopupItemsShowInTheirOrder()

@@ -2,6 +2,8 @@
 
 #include "LittleEndianReader.h"
 #include "ResourceModule.h"
+#include "VirtualKeys.h"
+#include <QKeySequence>
 
 std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID)
 {
@@ -22,4 +24,18 @@ std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID)
         if (flags & ACCEL_LAST)
             return table;
     }
+}
+
+QString AfxAcceleratorText(const ACCEL& accel)
+{
+    if (!(accel.fVirt & FVIRTKEY))
+        return QString(QChar(accel.key));
+    int combination = AfxQtKeyFromVirtualKey(accel.key);
+    if (accel.fVirt & FCONTROL)
+        combination |= Qt::CTRL;
+    if (accel.fVirt & FSHIFT)
+        combination |= Qt::SHIFT;
+    if (accel.fVirt & FALT)
+        combination |= Qt::ALT;
+    return QKeySequence(combination).toString(QKeySequence::NativeText);
 }

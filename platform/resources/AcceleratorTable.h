@@ -3,6 +3,8 @@
 
 #include "AfxTypes.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct ACCEL {
     WORD key;
     WORD cmd;
 };
+
+// The key of an entry as the desktop names it, such as "Ctrl+Shift+F7".
+QString AfxAcceleratorText(const ACCEL& accel);
 
 // The entries of table nID; nullopt when it is missing or has no last entry.
 std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID);

@@ -72,7 +72,7 @@ void CCustomizeKeyboardPage::showKeys()
     const std::vector<ACCEL>& table = m_pFrame->GetAccelerators();
     for (size_t i = 0; i < table.size(); ++i) {
         if (table[i].cmd == nID && nID != 0) {
-            auto* item = new QListWidgetItem(CKeyCaptureEdit::KeyText(table[i]), m_keys);
+            auto* item = new QListWidgetItem(AfxAcceleratorText(table[i]), m_keys);
             item->setData(Qt::UserRole, qulonglong(i));
         }
     }

@@ -2,7 +2,6 @@
 #include "VirtualKeys.h"
 #include "afxres.h"
 #include <QKeyEvent>
-#include <QKeySequence>
 
 CKeyCaptureEdit::CKeyCaptureEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -45,21 +44,8 @@ void CKeyCaptureEdit::keyPressEvent(QKeyEvent* e)
     if (vk == 0 || vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU)
         return;
     m_key = ACCEL{BYTE(FVIRTKEY | AfxModifierFlags(e->modifiers())), WORD(vk), 0};
-    setText(KeyText(*m_key));
+    setText(AfxAcceleratorText(*m_key));
     if (m_onKeyChanged)
         m_onKeyChanged();
 }
 
-QString CKeyCaptureEdit::KeyText(const ACCEL& accel)
-{
-    if (!(accel.fVirt & FVIRTKEY))
-        return QString(QChar(accel.key));
-    int combination = AfxQtKeyFromVirtualKey(accel.key);
-    if (accel.fVirt & FCONTROL)
-        combination |= Qt::CTRL;
-    if (accel.fVirt & FSHIFT)
-        combination |= Qt::SHIFT;
-    if (accel.fVirt & FALT)
-        combination |= Qt::ALT;
-    return QKeySequence(combination).toString(QKeySequence::NativeText);
-}

@@ -15,9 +15,6 @@ public:
     void clearKey();
     void setOnKeyChanged(std::function<void()> onKeyChanged) { m_onKeyChanged = std::move(onKeyChanged); }
 
-    // How a key of an accelerator table reads, "Ctrl+Shift+F7".
-    static QString KeyText(const ACCEL& accel);
-
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -220,7 +220,7 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool, UINT, UINT, UINT)
     if (!bar || !data || images.isNull())
         return false;
     const QSize buttonSize(data->wWidth, data->wHeight);
-    bar->setIconSize(buttonSize);
+    m_imageSize = buttonSize;
     m_resourceItems.assign(data->items.begin(), data->items.end());
     m_images.clear();
     int image = 0;
@@ -248,6 +248,8 @@ void CMFCToolBar::SetButtons(const std::vector<CButtonRecord>& buttons)
         return;
     bar->clear();
     m_buttons.clear();
+    const QSize iconSize = m_bLargeIcons ? m_imageSize * 2 : m_imageSize;
+    bar->setIconSize(iconSize);
     for (const CButtonRecord& record : buttons) {
         if (record.nID == ID_SEPARATOR) {
             m_buttons.push_back({ID_SEPARATOR, 0, bar->addSeparator()});
@@ -255,7 +257,7 @@ void CMFCToolBar::SetButtons(const std::vector<CButtonRecord>& buttons)
         }
         const auto image = m_images.find(record.nID);
         const UINT nID = record.nID;
-        QAction* action = bar->addAction(image == m_images.end() ? QIcon() : QIcon(image->second),
+        QAction* action = bar->addAction(image == m_images.end() ? QIcon() : QIcon(image->second.scaled(iconSize)),
                                          AfxLoadCommandName(nID));
         QObject::connect(action, &QAction::triggered, bar, [this, nID] {
             AddCommandUsage(nID);
@@ -341,6 +343,13 @@ int CMFCToolBar::InsertionIndex(const QPoint& pos) const
     return int(m_buttons.size());
 }
 
+void CMFCToolBar::SetLargeIcons(bool bValue)
+{
+    m_bLargeIcons = bValue;
+    for (CMFCToolBar* pToolBar : m_allToolbars)
+        pToolBar->SetButtons(pToolBar->GetButtons());
+}
+
 void CMFCToolBar::EnableTextLabels(bool bEnable)
 {
     m_bTextLabels = bEnable;
@@ -408,7 +417,19 @@ void CMFCToolBar::OnButtonHover(UINT nID, QAction* action)
     m_pToolTip->SetDescription(AfxLoadCommandPrompt(nID));
     const auto* bar = qobject_cast<QToolBar*>(m_hWnd.data());
     m_pToolTip->SetImage(action && bar ? action->icon().pixmap(bar->iconSize()) : QPixmap());
-    m_pToolTip->Show(label, QCursor::pos());
+    m_pToolTip->Show(m_bShowShortcutKeys ? label + shortcutOf(nID) : label, QCursor::pos());
+}
+
+// " (F7)" for the first key of the frame's table that sends nID; empty without one.
+QString CMFCToolBar::shortcutOf(UINT nID) const
+{
+    if (const CFrameWnd* frame = GetTopLevelFrame()) {
+        for (const ACCEL& accel : frame->GetAccelerators()) {
+            if (accel.cmd == nID)
+                return u" ("_s + AfxAcceleratorText(accel) + u')';
+        }
+    }
+    return QString();
 }
 
 void CMFCToolBar::OnButtonPress()
@@ -520,7 +541,7 @@ bool CMFCToolBar::LoadParameters(const QString& strProfileName)
     };
     m_bShowTooltips = read(u"Tooltips"_s, m_bShowTooltips);
     m_bShowShortcutKeys = read(u"ShortcutKeys"_s, m_bShowShortcutKeys);
-    m_bLargeIcons = read(u"LargeIcons"_s, m_bLargeIcons);
+    SetLargeIcons(read(u"LargeIcons"_s, m_bLargeIcons));
     int animation = CMFCPopupMenu::GetAnimationType();
     if (store.Read(u"MenuAnimation"_s, animation))
         CMFCPopupMenu::SetAnimationType(CMFCPopupMenu::ANIMATION_TYPE(animation));

@@ -62,7 +62,8 @@ public:
     static bool GetShowTooltips() { return m_bShowTooltips; }
     static void SetShowShortcutKeys(bool bValue) { m_bShowShortcutKeys = bValue; }
     static bool GetShowShortcutKeys() { return m_bShowShortcutKeys; }
-    static void SetLargeIcons(bool bValue) { m_bLargeIcons = bValue; }
+    // Large icons draw every bar's images at twice their size.
+    static void SetLargeIcons(bool bValue);
     static bool IsLargeIcons() { return m_bLargeIcons; }
     static void AddCommandUsage(UINT uiCommand) { m_UsageCount.AddCmd(uiCommand); }
     static const CMFCCmdUsageCount& GetCommandUsage() { return m_UsageCount; }
@@ -120,10 +121,12 @@ private:
     };
     UINT commandOf(const QAction* action) const;
     int indexOf(const QAction* action) const;
+    QString shortcutOf(UINT nID) const;
 
     std::vector<Button> m_buttons;
     std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource
     std::map<UINT, QPixmap> m_images;      // by command, from the resource's bitmap
+    QSize m_imageSize;
     bool m_bResourceChanged = false;
     bool m_bTextLabels = false;
     QPointer<QObject> m_tracker; // a ButtonTracker, a child of the bar's widget
