@@ -125,6 +125,20 @@ QStringList popupShownOnThePage(PortalSession& session)
     return shown;
 }
 
+// Drags a command out of the Commands page's list. The drag runs its own loop once it starts, so
+// the rest of the movement and the release come from inside it.
+void dragCommand(const QPoint& from, const QPoint& to)
+{
+    QTimer::singleShot(600, [to] {
+        XTestInput::moveTo(to + QPoint(-10, 0));
+        XTestInput::moveTo(to);
+        XTestInput::release();
+    });
+    XTestInput::press(from);
+    for (int step = 1; step <= 6; ++step)
+        XTestInput::moveTo(from + QPoint(step * 8, step * 4));
+}
+
 // A window of the test's own that takes a dropped command and keeps what it carried.
 class DropTarget : public QWidget {
 public:
@@ -414,18 +428,8 @@ void TestCustomize::commandsPageDragsCommands()
     XTestInput::click(centreOf(list, forward));
     QTRY_VERIFY(withText<QLabel>(page, AfxLoadCommandPrompt(ID_NAV_FORWARD)));
 
-    // Dragging it out carries the command. The drag runs its own loop once it starts, so the rest of
-    // the movement and the release come from inside it.
-    const QPoint from = centreOf(list, forward);
-    const QPoint to = centreOf(&target);
-    QTimer::singleShot(600, [to] {
-        XTestInput::moveTo(to + QPoint(-10, 0));
-        XTestInput::moveTo(to);
-        XTestInput::release();
-    });
-    XTestInput::press(from);
-    for (int step = 1; step <= 6; ++step)
-        XTestInput::moveTo(from + QPoint(step * 8, step * 4));
+    // Dragging it out carries the command.
+    dragCommand(centreOf(list, forward), centreOf(&target));
     QTRY_COMPARE(target.command, QByteArray::number(ID_NAV_FORWARD));
     QCOMPARE(target.formats, QStringList{QString::fromLatin1(CMFCToolBar::kCommandMimeType)});
     // Copied, not moved: the list keeps it.
@@ -453,16 +457,7 @@ void TestCustomize::customiseModeArrangesTheToolbar()
     };
 
     // About, dragged from the Commands page onto the right half of Back, lands after Back.
-    const QPoint from = centreOf(list, itemWithText(list, AfxLoadCommandName(ID_APP_ABOUT)));
-    const QPoint to = buttonCentre(0) + QPoint(4, 0);
-    QTimer::singleShot(600, [to] {
-        XTestInput::moveTo(to + QPoint(-10, 0));
-        XTestInput::moveTo(to);
-        XTestInput::release();
-    });
-    XTestInput::press(from);
-    for (int step = 1; step <= 6; ++step)
-        XTestInput::moveTo(from + QPoint(step * 8, step * 4));
+    dragCommand(centreOf(list, itemWithText(list, AfxLoadCommandName(ID_APP_ABOUT))), buttonCentre(0) + QPoint(4, 0));
     QTRY_COMPARE(commands(), (std::vector<UINT>{ID_NAV_BACK, ID_APP_ABOUT, ID_NAV_FORWARD, ID_NAV_RELOAD, ID_SEPARATOR, ID_APP_ABOUT}));
 
     // While the dialog is open, a plain drag moves a button: Back goes after Reload...
