@@ -345,6 +345,9 @@ int CMFCToolBar::InsertionIndex(const QPoint& pos) const
 
 void CMFCToolBar::SetLargeIcons(bool bValue)
 {
+    // Loading the options at every start sets the value read before the bars were made.
+    if (bValue == m_bLargeIcons)
+        return;
     m_bLargeIcons = bValue;
     for (CMFCToolBar* pToolBar : m_allToolbars)
         pToolBar->SetButtons(pToolBar->GetButtons());
@@ -447,10 +450,15 @@ void CMFCToolBar::ShowCommandMessageString(UINT nID)
     frame->SetMessageText(m_bPromptShown ? nID : AFX_IDS_IDLEMESSAGE);
 }
 
+QMainWindow* CMFCToolBar::mainWindow() const
+{
+    return qobject_cast<QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+}
+
 // The frame's layout record normally puts the bar back; without one it goes to its stored edge.
 void CMFCToolBar::SetDockState()
 {
-    auto* window = qobject_cast<QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+    QMainWindow* window = mainWindow();
     if (window && m_dwRecentAlignment && m_dwRecentAlignment != GetCurrentAlignment())
         window->addToolBar(areaFor(m_dwRecentAlignment), static_cast<QToolBar*>(m_hWnd.data()));
     CBasePane::SetDockState();
@@ -458,7 +466,7 @@ void CMFCToolBar::SetDockState()
 
 DWORD CMFCToolBar::GetCurrentAlignment() const
 {
-    const auto* window = qobject_cast<const QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+    const QMainWindow* window = mainWindow();
     if (!window)
         return CBasePane::GetCurrentAlignment();
     switch (window->toolBarArea(static_cast<QToolBar*>(m_hWnd.data()))) {
@@ -476,7 +484,7 @@ DWORD CMFCToolBar::GetCurrentAlignment() const
 // Rows at an edge are told apart by their distance from the window's centre.
 int CMFCToolBar::GetRowIndex() const
 {
-    const auto* window = qobject_cast<const QMainWindow*>(m_hWnd ? m_hWnd->parentWidget() : nullptr);
+    const QMainWindow* window = mainWindow();
     if (!window)
         return 0;
     const DWORD alignment = GetCurrentAlignment();
@@ -518,7 +526,8 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
         QByteArray data;
         const auto original = store.Read(u"OriginalItems"_s, data) ? ReadCommandList(data) : std::nullopt;
         m_bResourceChanged = original && *original != m_resourceItems;
-        if (const auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt)
+        const auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt;
+        if (buttons && *buttons != GetButtons())
             SetButtons(*buttons);
     }
     return CBasePane::LoadState(strProfileName, nIndex, uiID);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QMainWindow;
 class CMFCToolTipCtrl;
 
 class CMFCToolBar : public CBasePane {
@@ -122,6 +123,8 @@ private:
     UINT commandOf(const QAction* action) const;
     int indexOf(const QAction* action) const;
     QString shortcutOf(UINT nID) const;
+    // The main window the bar is docked in, if any.
+    QMainWindow* mainWindow() const;
 
     std::vector<Button> m_buttons;
     std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource
