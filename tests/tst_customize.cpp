@@ -8,6 +8,7 @@
 #include "MFCPopupMenu.h"
 #include "MFCToolBar.h"
 #include "MainFrame.h"
+#include "NextRun.h"
 #include "PortalSession.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
@@ -197,6 +198,9 @@ private:
     QDialog* openDialog();
     // Opens a dialog and brings one of its pages to the front by clicking its tab.
     QWidget* openOnPage(Page page);
+    // Closes the main window by its close box, which closes the dialogs too, and lets the
+    // program end as it does then.
+    void closeTheProgram();
 
     std::unique_ptr<PortalSession> m_session;
 };
@@ -236,6 +240,13 @@ QWidget* TestCustomize::openOnPage(Page page)
     if (!dialog)
         return nullptr;
     return showPage(dialog, page);
+}
+
+void TestCustomize::closeTheProgram()
+{
+    const WId window = m_session->frame()->GetSafeHwnd()->winId();
+    QTimer::singleShot(0, qApp, [window] { XTestInput::requestClose(window); });
+    QCOMPARE(theApp.Run(), 0);
 }
 
 void TestCustomize::opensFromTheCommandWithItsPages()
@@ -308,9 +319,7 @@ void TestCustomize::closingTheFrameClosesTheDialog()
 {
     QPointer<QDialog> dialog = openDialog();
     QVERIFY(dialog);
-    QWidget* window = m_session->frame()->GetSafeHwnd();
-    QTimer::singleShot(0, window, [window] { window->close(); });
-    QCOMPARE(theApp.Run(), 0);
+    closeTheProgram();
     QTRY_VERIFY(!dialog);
     QVERIFY(!CMFCToolBar::IsCustomizeMode());
 }
@@ -474,15 +483,17 @@ void TestCustomize::assignedKeyCarriesOutTheCommand_data()
     QTest::addColumn<int>("flags");         // the table entry's modifier flags
     QTest::addColumn<int>("virtualKey");
     QTest::addColumn<QString>("then");      // a button clicked after the assignment, if any
-    QTest::newRow("F7") << QStringList{u"F7"_s} << 0 << int(VK_F7) << QString();
+    QTest::addColumn<bool>("restart");      // whether the key is pressed in the next run instead
+    QTest::newRow("F7") << QStringList{u"F7"_s} << 0 << int(VK_F7) << QString() << false;
     QTest::newRow("Ctrl+Shift+F7") << QStringList{u"Control_L"_s, u"Shift_L"_s, u"F7"_s} << int(FCONTROL | FSHIFT)
-                                   << int(VK_F7) << QString();
+                                   << int(VK_F7) << QString() << false;
     // A key of the resource's table changes hands: Copy no longer has it.
     QTest::newRow("Ctrl+C taken from Copy") << QStringList{u"Control_L"_s, u"c"_s} << int(FCONTROL) << int('C')
-                                            << QString();
-    QTest::newRow("F7, then removed") << QStringList{u"F7"_s} << 0 << int(VK_F7) << u"&Remove"_s;
+                                            << QString() << false;
+    QTest::newRow("F7, then removed") << QStringList{u"F7"_s} << 0 << int(VK_F7) << u"&Remove"_s << false;
     QTest::newRow("Ctrl+C, then all reset") << QStringList{u"Control_L"_s, u"c"_s} << int(FCONTROL) << int('C')
-                                            << u"Reset &All"_s;
+                                            << u"Reset &All"_s << false;
+    QTest::newRow("F7, after a restart") << QStringList{u"F7"_s} << 0 << int(VK_F7) << QString() << true;
 }
 
 void TestCustomize::assignedKeyCarriesOutTheCommand()
@@ -491,8 +502,22 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
     QFETCH(int, flags);
     QFETCH(int, virtualKey);
     QFETCH(QString, then);
+    QFETCH(bool, restart);
     const ACCEL key{BYTE(FVIRTKEY | flags), WORD(virtualKey), WORD(ID_NAV_RELOAD)};
     CMainFrame* frame = m_session->frame();
+    // Pressed in the main window, the key reloads the page.
+    const auto verifyTheKeyReloads = [&] {
+        QWidget* pageWidget = m_session->renderWidget();
+        XTestInput::click(clearOfTheDialog(pageWidget));
+        QTRY_VERIFY(pageWidget->window()->isActiveWindow());
+        const qsizetype asked = m_session->server().requests().size();
+        pressKeys(keys);
+        QTRY_VERIFY(m_session->server().requests().size() > asked);
+    };
+    if (NextRun::isThisRun()) {
+        verifyTheKeyReloads();
+        return;
+    }
 
     QWidget* page = openOnPage(Keyboard);
     QVERIFY(page);
@@ -545,13 +570,13 @@ void TestCustomize::assignedKeyCarriesOutTheCommand()
         return;
     }
 
-    // Pressed in the main window, the key reloads the page at once.
-    QWidget* pageWidget = m_session->renderWidget();
-    XTestInput::click(clearOfTheDialog(pageWidget));
-    QTRY_VERIFY(pageWidget->window()->isActiveWindow());
-    const qsizetype asked = m_session->server().requests().size();
-    pressKeys(keys);
-    QTRY_VERIFY(m_session->server().requests().size() > asked);
+    if (restart) {
+        closeTheProgram();
+        QVERIFY(NextRun::passes());
+        return;
+    }
+    // It works at once.
+    verifyTheKeyReloads();
 }
 
 void TestCustomize::movedItemsShowInThePopup_data()
@@ -559,9 +584,11 @@ void TestCustomize::movedItemsShowInThePopup_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("buttons"); // clicked in order
     QTest::addColumn<QList<int>>("order");    // the resource's items, by index, as the popup shows them
-    QTest::newRow("first down") << 0 << QStringList{u"Move Do&wn"_s} << QList<int>{1, 0, 2};
-    QTest::newRow("last up") << 2 << QStringList{u"Move &Up"_s} << QList<int>{0, 2, 1};
-    QTest::newRow("moved, then reset") << 0 << QStringList{u"Move Do&wn"_s, u"&Reset"_s} << QList<int>{0, 1, 2};
+    QTest::addColumn<bool>("restart");        // whether the next run shows the order too
+    QTest::newRow("first down") << 0 << QStringList{u"Move Do&wn"_s} << QList<int>{1, 0, 2} << false;
+    QTest::newRow("last up") << 2 << QStringList{u"Move &Up"_s} << QList<int>{0, 2, 1} << false;
+    QTest::newRow("moved, then reset") << 0 << QStringList{u"Move Do&wn"_s, u"&Reset"_s} << QList<int>{0, 1, 2} << false;
+    QTest::newRow("last up, after a restart") << 2 << QStringList{u"Move &Up"_s} << QList<int>{0, 2, 1} << true;
 }
 
 void TestCustomize::movedItemsShowInThePopup()
@@ -569,12 +596,20 @@ void TestCustomize::movedItemsShowInThePopup()
     QFETCH(int, row);
     QFETCH(QStringList, buttons);
     QFETCH(QList<int>, order);
+    QFETCH(bool, restart);
     const std::optional<std::vector<CMenuTemplateItem>> menu = AfxLoadMenu(IDR_EDIT_POPUP);
     QVERIFY(menu && !menu->empty());
     QStringList resource;
     for (const CMenuTemplateItem& item : menu->front().subItems)
         resource.append(item.strText.section(u'\t', 0, 0));
     QCOMPARE(resource.size(), 3);
+    QStringList expected;
+    for (const int index : order)
+        expected.append(resource[index]);
+    if (NextRun::isThisRun()) {
+        QCOMPARE(popupShownOnThePage(*m_session), expected);
+        return;
+    }
     QCOMPARE(popupShownOnThePage(*m_session), resource);
 
     QWidget* page = openOnPage(Menu);
@@ -588,11 +623,11 @@ void TestCustomize::movedItemsShowInThePopup()
     QTRY_COMPARE(items->currentRow(), row);
     for (const QString& text : buttons)
         clickOn(withText<QPushButton>(page, text));
-
-    QStringList expected;
-    for (const int index : order)
-        expected.append(resource[index]);
     QTRY_COMPARE(popupShownOnThePage(*m_session), expected);
+    if (restart) {
+        closeTheProgram();
+        QVERIFY(NextRun::passes());
+    }
 }
 
 void TestCustomize::menuShadowsFollowTheirOption_data()

@@ -46,6 +46,7 @@ private slots:
     void rightClickingABarShowsThePaneMenu_data();
     void rightClickingABarShowsThePaneMenu();
     void hiddenToolbarStaysHiddenAtTheNextStart();
+    void customiseEntryOpensADialogEachTime();
 
 private:
     std::unique_ptr<PortalSession> m_session;
@@ -124,6 +125,38 @@ void TestPaneMenu::hiddenToolbarStaysHiddenAtTheNextStart()
     XTestInput::keyClick(XK_Down);
     XTestInput::keyClick(XK_Return);
     QTRY_VERIFY(frame->toolBar().IsVisible());
+}
+
+void TestPaneMenu::customiseEntryOpensADialogEachTime()
+{
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QWidget* bar = m_session->frame()->toolBar().GetSafeHwnd();
+    const auto customiseDialogs = [] {
+        QList<QWidget*> dialogs;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QDialog") && window->isVisible() && window->windowTitle() == u"Customize"_s)
+                dialogs.append(window);
+        }
+        return dialogs;
+    };
+    for (int opened = 1; opened <= 2; ++opened) {
+        QMenu* menu = rightClick(bar, QPoint(40, bar->height() / 2));
+        QVERIFY(menu);
+        XTestInput::keyClick(XK_Down);
+        XTestInput::keyClick(XK_Down);
+        QCOMPARE(menu->activeAction()->text(), u"自定义..."_s);
+        XTestInput::keyClick(XK_Return);
+        QTRY_COMPARE(customiseDialogs().size(), opened);
+        // The user sees the new dialog, and takes a moment, before going back to the bar: a
+        // click that comes while the window manager is still placing the dialog can be lost.
+        QVERIFY(QTest::qWaitForWindowActive(customiseDialogs().constLast()));
+        QTest::qWait(500);
+    }
+    const QList<QWidget*> dialogs = customiseDialogs();
+    QVERIFY(dialogs[0] != dialogs[1]);
+    for (QWidget* dialog : dialogs)
+        dialog->close();
 }
 
 QTEST_MAIN(TestPaneMenu)

@@ -9,6 +9,7 @@
 #include "ProfileStore.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
+#include "StackReport.h"
 #include "TavelinApp.h"
 #include "WindowManagerRequests.h"
 #include "XTestInput.h"
@@ -74,8 +75,10 @@ bool startInstance(QProcess& process, Instance& instance, UINT style = 0)
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kInstanceSwitch), QString::number(style)});
     while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(60000))
+        if (!process.waitForReadyRead(60000)) {
+            StackReport::write(process.processId());
             return false;
+        }
     }
     const QStringList fields = QString::fromLatin1(process.readLine()).split(u' ', Qt::SkipEmptyParts);
     if (fields.size() != 10 || fields[0] != u"ready"_s)

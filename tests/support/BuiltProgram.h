@@ -1,6 +1,7 @@
 // The built program (TAVELIN_PROGRAM) run in a process of its own, as a user starts it: for a
 // first run whose store the test's own run of the program then reads.
 #pragma once
+#include "StackReport.h"
 #include "WindowManagerRequests.h"
 #include <QProcess>
 #include <QTest>
@@ -16,6 +17,8 @@ inline unsigned long start(QProcess& process)
         return 0;
     QList<unsigned long> windows;
     (void)QTest::qWaitFor([&] { return !(windows = WindowManagerRequests::windowsOf(process.processId())).isEmpty(); }, 60000);
+    if (windows.isEmpty())
+        StackReport::write(process.processId());
     return windows.isEmpty() ? 0 : windows.first();
 }
 

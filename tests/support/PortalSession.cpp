@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 PortalSession::PortalSession(const QByteArray& startPage)
     : m_server(std::make_unique<LoopbackHttpServer>())
 {
-    m_server->setRoute(u"/"_s, "text/html", startPage);
+    m_server->setRoute(u"/"_s, "text/html; charset=utf-8", startPage);
     if (!m_server->listen())
         qFatal("the loopback portal cannot listen: %s", qPrintable(m_server->errorString()));
     if (!CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Settings"_s, u"PortalHost"_s, m_server->hostAndPort()))
