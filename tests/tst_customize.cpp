@@ -175,6 +175,7 @@ private slots:
     void eachCommandOpensADialogClosedAnyWay_data();
     void eachCommandOpensADialogClosedAnyWay();
     void closingTheFrameClosesTheDialog();
+    void dialogStaysAboveTheFrame();
     void toolbarsPageShowsAndHidesBars();
     void toolbarsPageFollowsBarsHiddenElsewhere();
     void toolbarsPageResetsBars_data();
@@ -322,6 +323,20 @@ void TestCustomize::closingTheFrameClosesTheDialog()
     closeTheProgram();
     QTRY_VERIFY(!dialog);
     QVERIFY(!CMFCToolBar::IsCustomizeMode());
+}
+
+void TestCustomize::dialogStaysAboveTheFrame()
+{
+    QPointer<QDialog> dialog = openDialog();
+    QVERIFY(dialog);
+    // The user clicks into the page beside the dialog, then on the dialog's Close button: the
+    // frame, now active, must not have buried the dialog under itself.
+    QWidget* window = m_session->frame()->GetSafeHwnd();
+    XTestInput::click(clearOfTheDialog(m_session->renderWidget()));
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::qWait(200);
+    clickOn(withText<QPushButton>(dialog, u"Close"_s));
+    QTRY_VERIFY(!dialog);
 }
 
 void TestCustomize::toolbarsPageShowsAndHidesBars()

@@ -78,9 +78,11 @@ private:
     DWORD m_style;
 };
 
-Qt::WindowFlags topLevelFlags(DWORD style)
+// A dialog, or any window with an owner, is one that window managers keep above the window it
+// belongs to: clicks on the frame must not bury it.
+Qt::WindowFlags topLevelFlags(DWORD style, bool dialog)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     for (const StyleBit& bit : styleBits) {
         if (style & bit.style)
             flags |= bit.flags;
@@ -104,7 +106,7 @@ void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
     // no frame, no placement of its own.
     const bool bareWindow = (cs.style & WS_POPUP) && (cs.style & WS_CAPTION) != WS_CAPTION;
     if (!child && !bareWindow) {
-        widget->setWindowFlags(topLevelFlags(cs.style));
+        widget->setWindowFlags(topLevelFlags(cs.style, cs.hwndParent || widget->windowType() == Qt::Dialog));
         QRect geometry = defaultTopLevelGeometry();
         if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT)
             geometry = QRect(cs.x, cs.y, cs.cx, cs.cy);
