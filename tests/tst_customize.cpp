@@ -483,6 +483,8 @@ void TestCustomize::customiseModeArrangesTheToolbar()
     // About, dragged from the Commands page onto the right half of Back, lands after Back.
     dragCommand(centreOf(list, itemWithText(list, AfxLoadCommandName(ID_APP_ABOUT))), buttonCentre(0) + QPoint(4, 0));
     QTRY_COMPARE(commands(), (std::vector<UINT>{ID_NAV_BACK, ID_APP_ABOUT, ID_NAV_FORWARD, ID_NAV_RELOAD, ID_SEPARATOR, ID_APP_ABOUT}));
+    // The page still offers it: a command is copied onto a bar, not taken from the page.
+    QVERIFY(itemWithText(list, AfxLoadCommandName(ID_APP_ABOUT)));
 
     // While the dialog is open, a plain drag moves a button: Back goes after Reload...
     XTestInput::drag(buttonCentre(0), buttonCentre(3) + QPoint(4, 0));

@@ -135,7 +135,8 @@ private:
             auto* drag = static_cast<QDropEvent*>(event);
             if (!drag->mimeData()->hasFormat(QString::fromLatin1(kCommandMimeType)))
                 return false;
-            drag->setDropAction(Qt::MoveAction);
+            // A command is copied onto the bar: the list it came from keeps it.
+            drag->setDropAction(Qt::CopyAction);
             drag->accept();
             return true;
         }
@@ -145,7 +146,7 @@ private:
             const UINT nID = drop->mimeData()->data(QString::fromLatin1(kCommandMimeType)).toUInt(&bNumber);
             if (!bNumber || !m_bar.DropCommand(nID, drop->position().toPoint()))
                 return false;
-            drop->setDropAction(Qt::MoveAction);
+            drop->setDropAction(Qt::CopyAction);
             drop->accept();
             return true;
         }
