@@ -2,8 +2,9 @@
 """Draws the toolbar strip (Toolbar.bmp) and the frame icon (Tavelin.ico).
 
 Both files are committed; run this script from res/ only to redraw them.
-Placeholder pictures: plain shapes that tell the buttons apart, kept in the byte
-layouts the resource script expects (a 64x15 24-bit DIB; one 48x48 32-bit icon image).
+The toolbar's are plain shapes that tell the buttons apart, in a 64x15 24-bit DIB. The icon
+is one 48x48 32-bit image with alpha: a white tile with two curved corners, edged by coloured
+bands, with the product's short name on it; transparent outside the tile.
 """
 import math
 import struct
@@ -115,6 +116,53 @@ BANDS = {
 }
 
 
+# The tile's words in grey, as coverage from 0 (none) to 9 (full): the brand word above, "影视"
+# below. Rendered once from WenQuanYi Zen Hei at 9 and 13 points and kept here, so that this
+# script needs no font.
+BRAND = [
+    ".3773......232424.............",
+    "16..7........2424.............",
+    "43..4333.52242424.665.357.556.",
+    "52..3433.5224242443.5236.12.33",
+    "53..4333.5224242461.3433..5563",
+    "26..7.33.6224242443.4233.43.43",
+    ".4673..6562242424.665.33.16454",
+    "...6..........................",
+    "...56.........................",
+]
+FILM_TV = [
+    "...........1...3...........",
+    ".375566...65...66..966684..",
+    ".364446.174...556529.5244..",
+    ".375566282....1.28.9.7244..",
+    "...55.....18....73.9.7244..",
+    "15555554.183...48..9.7244..",
+    ".265564.382...2997.9.7444..",
+    ".24..24571.112828648.9933..",
+    ".156862....83...7...379..3.",
+    "..82781...74....7..1829..8.",
+    ".641628.283.....7.284.9..8.",
+    "26.26.5771.....18482..6886.",
+    "..383.52........1..........",
+]
+# Top-left corners of the two rows; the coverage reaches full grey at 7, as the thin strokes
+# of so small a rendering would otherwise fade.
+WORDS = ((BRAND, 9, 12), (FILM_TV, 11, 23))
+GREY = (90, 90, 90)
+
+
+def word_coverage(x, y):
+    for rows, left, top in WORDS:
+        if 0 <= y - top < len(rows) and 0 <= x - left < len(rows[0]):
+            cell = rows[y - top][x - left]
+            return 0.0 if cell == "." else min(1.0, int(cell) / 7)
+    return 0.0
+
+
+def blend(under, over, amount):
+    return tuple(round(u + (o - u) * amount) for u, o in zip(under, over))
+
+
 def icon_pixel(x, y):
     samples = [tile_depth(x + (i + 0.5) / 4, y + (j + 0.5) / 4) for i in range(4) for j in range(4)]
     coverage = sum(1 for depth, _ in samples if depth >= 0) / len(samples)
@@ -124,7 +172,7 @@ def icon_pixel(x, y):
         side = next((s for d, s in samples if d >= 0), "top")
         depth = 0
     outer, inner = BANDS[side]
-    colour = outer if depth < 3 else inner if depth < 5 else WHITE
+    colour = outer if depth < 3 else inner if depth < 5 else blend(WHITE, GREY, word_coverage(x, y))
     return colour, round(255 * coverage)
 
 

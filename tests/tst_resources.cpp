@@ -6,6 +6,8 @@
 #include "ResourceModule.h"
 #include "StringTable.h"
 #include "ToolBarResource.h"
+#include "TavelinVersion.h"
+#include "VersionInfo.h"
 #include "VirtualKeys.h"
 #include "afxres.h"
 #include "resource.h"
@@ -13,6 +15,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
 
@@ -286,6 +289,21 @@ quint16 wordAt(const QByteArray& data, qsizetype offset)
     return qFromLittleEndian<quint16>(data.constData() + offset);
 }
 
+// The program's own compiled module, as embedded.
+const CResourceModule& programModule()
+{
+    static const CResourceModule module = [] {
+        QFile file(u":/modules/Tavelin.res"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the program's module is not embedded");
+        auto parsed = CResourceModule::fromData(file.readAll());
+        if (!parsed)
+            qFatal("the program's module does not parse");
+        return std::move(*parsed);
+    }();
+    return module;
+}
+
 } // namespace
 
 class TestResources : public QObject {
@@ -311,7 +329,17 @@ private slots:
     void modifierFlags();
     void toolBars_data();
     void toolBars();
+    void compiledSizes_data();
+    void compiledSizes();
+    void frameIconLayout_data();
+    void frameIconLayout();
     void frameIcon();
+    void smallerIconsAreTheImageScaled_data();
+    void smallerIconsAreTheImageScaled();
+    void versionFixedPart_data();
+    void versionFixedPart();
+    void versionStrings();
+    void manifest();
 
     void bitmapFormats_data();
     void bitmapFormats();
@@ -324,6 +352,8 @@ private slots:
     void moduleChainOrder();
     void loadersRejectMalformedData_data();
     void loadersRejectMalformedData();
+    void versionReaderRejectsMalformedBlocks_data();
+    void versionReaderRejectsMalformedBlocks();
 
 private:
     QString writeFixture(const QList<FixtureResource>& resources);
@@ -665,19 +695,255 @@ void TestResources::toolBars()
     QCOMPARE(strip.pixel(55, 10), qRgb(255, 0, 0)); // its dot
 }
 
+void TestResources::compiledSizes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<int>("size");
+    QTest::newRow("icon group 128") << int(RT_GROUP_ICON) << int(IDR_FRAME) << int(LANGID_ZH_CN) << 20;
+    QTest::newRow("icon image 1") << int(RT_ICON) << 1 << int(LANGID_ZH_CN) << 40 + 48 * 48 * 4 + 48 * 8;
+    QTest::newRow("version block 1") << int(RT_VERSION) << 1 << int(LANGID_ZH_CN) << 684;
+    QTest::newRow("manifest 1") << int(RT_MANIFEST) << 1 << int(LANGID_EN_US) << 796;
+}
+
+// Read from the program's own module, in the language each resource must have.
+void TestResources::compiledSizes()
+{
+    QFETCH(int, type);
+    QFETCH(int, name);
+    QFETCH(int, lang);
+    QFETCH(int, size);
+    const auto data = programModule().find(type, name, LANGID(lang));
+    QVERIFY(data);
+    QCOMPARE(data->size(), qsizetype(size));
+}
+
+void TestResources::frameIconLayout_data()
+{
+    QTest::addColumn<bool>("inImage");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<quint32>("value");
+    // The group: header, then its one entry.
+    QTest::newRow("group reserved") << false << 0 << 2 << 0u;
+    QTest::newRow("group type") << false << 2 << 2 << 1u;
+    QTest::newRow("group image count") << false << 4 << 2 << 1u;
+    QTest::newRow("entry width") << false << 6 << 1 << 48u;
+    QTest::newRow("entry height") << false << 7 << 1 << 48u;
+    QTest::newRow("entry colour count") << false << 8 << 1 << 0u;
+    QTest::newRow("entry reserved") << false << 9 << 1 << 0u;
+    QTest::newRow("entry planes") << false << 10 << 2 << 1u;
+    QTest::newRow("entry bits per pixel") << false << 12 << 2 << 32u;
+    QTest::newRow("entry byte size") << false << 14 << 4 << 9640u;
+    QTest::newRow("entry image number") << false << 18 << 2 << 1u;
+    // The image's bitmap header: twice the height, for the colour image and the mask.
+    QTest::newRow("header size") << true << 0 << 4 << 40u;
+    QTest::newRow("header width") << true << 4 << 4 << 48u;
+    QTest::newRow("header height") << true << 8 << 4 << 96u;
+    QTest::newRow("header planes") << true << 12 << 2 << 1u;
+    QTest::newRow("header bit count") << true << 14 << 2 << 32u;
+    QTest::newRow("header compression") << true << 16 << 4 << 0u;
+    QTest::newRow("header image size") << true << 20 << 4 << 0u;
+    QTest::newRow("header horizontal resolution") << true << 24 << 4 << 2835u;
+    QTest::newRow("header vertical resolution") << true << 28 << 4 << 2835u;
+    QTest::newRow("header colours used") << true << 32 << 4 << 0u;
+    QTest::newRow("header important colours") << true << 36 << 4 << 0u;
+}
+
+void TestResources::frameIconLayout()
+{
+    QFETCH(bool, inImage);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(quint32, value);
+    const auto data = inImage ? AfxFindResource(RT_ICON, 1) : AfxFindResource(RT_GROUP_ICON, IDR_FRAME);
+    QVERIFY(data);
+    const quint32 stored = width == 1 ? quint8(data->at(offset)) : width == 2 ? wordAt(*data, offset) : dwordAt(*data, offset);
+    QCOMPARE(stored, value);
+}
+
+// The picture: a white tile with curved top-left and bottom-right corners, orange bands along
+// the top and the right, green on the left, blue at the bottom, paler bands inside them, grey
+// words on it, and nothing outside it.
 void TestResources::frameIcon()
 {
-    QCOMPARE(AfxFindResource(RT_GROUP_ICON, IDR_FRAME).value_or(QByteArray()).size(), qsizetype(20));
     const QIcon icon = AfxLoadIcon(IDR_FRAME);
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(48, 48)});
     const QImage image = icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(48, 48));
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(47, 47)), 0);
-    QCOMPARE(image.pixel(24, 24), qRgba(255, 255, 255, 255));
-    // Smaller sizes are scaled from the one image.
-    QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
+
+    int greyInWords = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (x < 2 || x >= 46 || y < 2 || y >= 46)
+                QVERIFY2(qAlpha(pixel) == 0, qPrintable(u"opaque at %1,%2"_s.arg(x).arg(y)));
+            else if (x >= 8 && x < 40 && y >= 8 && y < 40 && qRed(pixel) == qGreen(pixel)
+                     && qGreen(pixel) == qBlue(pixel) && qRed(pixel) < 160)
+                ++greyInWords;
+        }
+    }
+    // Curved corners leave their outer point clear; the other two corners are square.
+    QCOMPARE(qAlpha(image.pixel(3, 3)), 0);
+    QCOMPARE(qAlpha(image.pixel(44, 44)), 0);
+    QCOMPARE(qAlpha(image.pixel(2, 45)), 255);
+    QCOMPARE(qAlpha(image.pixel(45, 2)), 255);
+
+    const auto isOrange = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 170 && qBlue(c) < 80; };
+    QVERIFY(isOrange(image.pixel(24, 3)));
+    QVERIFY(isOrange(image.pixel(44, 24)));
+    const QRgb left = image.pixel(3, 24);
+    QVERIFY(qGreen(left) > qRed(left) + 50 && qGreen(left) > qBlue(left) + 50);
+    const QRgb bottom = image.pixel(24, 44);
+    QVERIFY(qBlue(bottom) > qRed(bottom) + 100 && qBlue(bottom) > qGreen(bottom) + 50);
+    const QRgb paleYellow = image.pixel(24, 6);
+    QVERIFY(qRed(paleYellow) > 240 && qGreen(paleYellow) > 200 && qBlue(paleYellow) < 160);
+    const QRgb lightBlue = image.pixel(6, 24);
+    QVERIFY(qBlue(lightBlue) > 230 && qRed(lightBlue) < qBlue(lightBlue) - 50);
+    QCOMPARE(image.pixel(24, 9), qRgba(255, 255, 255, 255));
+    QVERIFY2(greyInWords > 60, qPrintable(QString::number(greyInWords)));
+
+    // The mask marks exactly the fully transparent pixels, so that an icon drawn without its
+    // alpha keeps the tile's shape.
+    const QByteArray data = AfxFindResource(RT_ICON, 1).value_or(QByteArray());
+    const QByteArray mask = data.right(48 * 8);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const bool clear = mask[(47 - y) * 8 + x / 8] & (0x80 >> (x % 8));
+            QCOMPARE(clear, qAlpha(image.pixel(x, y)) == 0);
+        }
+    }
+}
+
+void TestResources::smallerIconsAreTheImageScaled_data()
+{
+    QTest::addColumn<int>("size");
+    // A point of the scaled top band, near the square top-right corner.
+    QTest::addColumn<QPoint>("topRight");
+    QTest::newRow("16") << 16 << QPoint(14, 1);
+    QTest::newRow("32") << 32 << QPoint(29, 2);
+}
+
+// The group holds only the 48-pixel image: a smaller icon is that image scaled down, not a
+// crop or a blank.
+void TestResources::smallerIconsAreTheImageScaled()
+{
+    QFETCH(int, size);
+    QFETCH(QPoint, topRight);
+    const QIcon icon = AfxLoadIcon(IDR_FRAME);
+    // Compared premultiplied, as pixmaps are scaled: the colour of a nearly clear pixel means little.
+    const QImage large = icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage small = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(small.size(), QSize(size, size));
+    const QImage expected = large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = small.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2
+                         && qAbs(qAlpha(a) - qAlpha(b)) <= 2,
+                     qPrintable(u"%1,%2"_s.arg(x).arg(y)));
+        }
+    }
+    // The scaled tile keeps its frame: clear corners where the curves are, orange at the top right.
+    QCOMPARE(qAlpha(small.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(small.pixel(size - 1, size - 1)), 0);
+    const QRgb band = qUnpremultiply(small.pixel(topRight));
+    QVERIFY(qAlpha(band) == 255 && qRed(band) > 200 && qBlue(band) < 100);
+}
+
+void TestResources::versionFixedPart_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<quint32>("value");
+    // The fields in their stored order; versions 1.0.0.1, for 32-bit Windows on the NT line,
+    // an application, no flags set of the six the mask covers, no date.
+    const std::pair<const char*, quint32> fields[] = {
+        {"signature", 0xFEEF04BD}, {"structure version", 0x00010000}, {"file version, high", 0x00010000},
+        {"file version, low", 0x00000001}, {"product version, high", 0x00010000}, {"product version, low", 0x00000001},
+        {"file flags mask", 0x3F}, {"file flags", 0}, {"operating system", 0x00040004}, {"file type", 1},
+        {"file subtype", 0}, {"file date, high", 0}, {"file date, low", 0},
+    };
+    for (int i = 0; i < int(std::size(fields)); ++i)
+        QTest::newRow(fields[i].first) << i << fields[i].second;
+}
+
+void TestResources::versionFixedPart()
+{
+    QFETCH(int, field);
+    QFETCH(quint32, value);
+    const auto info = AfxLoadVersionInfo();
+    QVERIFY(info);
+    QCOMPARE((&info->fixed.dwSignature)[field], value);
+}
+
+void TestResources::versionStrings()
+{
+    const auto info = AfxLoadVersionInfo();
+    QVERIFY(info);
+    QCOMPARE(info->strTableKey, u"080404b0"_s);
+    const QList<std::pair<QString, QString>> expected = {
+        {u"CompanyName"_s, u"Quillora影视大全"_s},
+        {u"FileDescription"_s, u"免费观看VIP电影电视剧"_s},
+        {u"FileVersion"_s, u"1.0.0.1"_s},
+        {u"InternalName"_s, u"Tavelin.exe"_s},
+        {u"LegalCopyright"_s, u"Quillora影视大全版权所有"_s},
+        {u"OriginalFilename"_s, u"影视"_s},
+        {u"ProductName"_s, u"Quillora影视大全"_s},
+        {u"ProductVersion"_s, u"1.0.0.1"_s},
+    };
+    QCOMPARE(info->strings, expected);
+    QCOMPARE(info->translations, (QList<std::pair<WORD, WORD>>{{0x0804, 0x04B0}}));
+    // The texts agree with the fixed numbers, and both with the project's version.
+    QCOMPARE(AfxVersionText(info->fixed.dwFileVersionMS, info->fixed.dwFileVersionLS), info->value(u"FileVersion"));
+    QCOMPARE(AfxVersionText(info->fixed.dwProductVersionMS, info->fixed.dwProductVersionLS),
+             info->value(u"ProductVersion"));
+    QCOMPARE(info->value(u"FileVersion"), QString::fromLatin1(TAVELIN_VERSION_TEXT));
+    QVERIFY(info->value(u"Comments").isNull());
+}
+
+// UTF-8 with a byte-order mark, a standalone declaration ended by CR LF, the version 6 common
+// controls, no elevation, DPI awareness; and the only resource in US English.
+void TestResources::manifest()
+{
+    const CResourceModule& module = programModule();
+    const auto inEnglish = module.resourcesIn(LANGID_EN_US);
+    QCOMPARE(inEnglish.size(), size_t(1));
+    QVERIFY(inEnglish.front().first == ResourceName(RT_MANIFEST) && inEnglish.front().second == ResourceName(1));
+    QVERIFY(!module.find(RT_MANIFEST, 1, LANGID_ZH_CN));
+
+    const QByteArray text = module.find(RT_MANIFEST, 1, LANGID_EN_US).value_or(QByteArray());
+    QVERIFY(text.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<assembly "));
+    QVERIFY(!text.contains("\n") || text.count("\n") == text.count("\r\n"));
+
+    QStringList found;
+    QXmlStreamReader xml(text);
+    const QString asmV1 = u"urn:schemas-microsoft-com:asm.v1"_s;
+    const QString asmV3 = u"urn:schemas-microsoft-com:asm.v3"_s;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto name = xml.name();
+        const auto ns = xml.namespaceUri();
+        if (name == u"assembly" && ns == asmV1 && a.value(QLatin1StringView("manifestVersion")) == u"1.0")
+            found << u"assembly"_s;
+        else if (name == u"assemblyIdentity" && ns == asmV1 && a.value(QLatin1StringView("type")) == u"win32"
+                 && a.value(QLatin1StringView("name")) == u"Microsoft.Windows.Common-Controls" && a.value(QLatin1StringView("version")) == u"6.0.0.0"
+                 && a.value(QLatin1StringView("processorArchitecture")) == u"x86" && a.value(QLatin1StringView("publicKeyToken")) == u"6595b64144ccf1df"
+                 && a.value(QLatin1StringView("language")) == u"*")
+            found << u"common controls"_s;
+        else if (name == u"requestedExecutionLevel" && ns == asmV3 && a.value(QLatin1StringView("level")) == u"asInvoker"
+                 && a.value(QLatin1StringView("uiAccess")) == u"false")
+            found << u"as invoker"_s;
+        else if (name == u"dpiAware" && ns == u"http://schemas.microsoft.com/SMI/2005/WindowsSettings"
+                 && xml.readElementText() == u"true")
+            found << u"dpi aware"_s;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(found, (QStringList{u"assembly"_s, u"common controls"_s, u"as invoker"_s, u"dpi aware"_s}));
 }
 
 void TestResources::bitmapFormats_data()
@@ -903,6 +1169,38 @@ void TestResources::loadersRejectMalformedData()
         QFAIL("no loader for this type");
     }
     QCOMPARE(loaded, valid);
+}
+
+void TestResources::versionReaderRejectsMalformedBlocks_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("valid");
+    const QByteArray compiled = AfxFindResource(RT_VERSION, 1).value_or(QByteArray());
+    QCOMPARE(compiled.size(), qsizetype(684));
+    const auto changed = [&compiled](qsizetype offset, quint16 value) {
+        QByteArray block = compiled;
+        qToLittleEndian(value, block.data() + offset);
+        return block;
+    };
+    // The fixed part follows the 6-byte header and the key "VS_VERSION_INFO" at offset 40;
+    // the string information starts at 92.
+    QTest::newRow("as compiled") << compiled << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("cut short") << compiled.left(300) << false;
+    QTest::newRow("length past the end") << changed(0, 0xFFFF) << false;
+    QTest::newRow("another signature") << changed(40, 0x04BE) << false;
+    QTest::newRow("another root key") << changed(6, u'W') << false;
+    QTest::newRow("fixed part too short") << changed(2, 48) << false;
+    QTest::newRow("child longer than the block") << changed(92, 0x0400) << false;
+    QTest::newRow("child of length zero") << changed(92, 0) << false;
+    QTest::newRow("unknown value type") << changed(96, 7) << false;
+}
+
+void TestResources::versionReaderRejectsMalformedBlocks()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, valid);
+    QCOMPARE(AfxParseVersionInfo(block).has_value(), valid);
 }
 
 QTEST_MAIN(TestResources)

@@ -2,6 +2,7 @@
 // broken: the framework's one message, no window, a failing exit status, and no window
 // object touched after it is gone.
 #include "AfxWin.h"
+#include "MessageBoxWatch.h"
 #include "ResourceImageEdit.h"
 #include "ResourceModule.h"
 #include "StringTable.h"
@@ -10,10 +11,8 @@
 #include "resource.h"
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -54,19 +53,12 @@ void TestStartupFailures::frameThatCannotBeBuiltEndsStartUp()
     module.close();
     AfxSetResourceModules({module.fileName(), u":/modules/afx.res"_s});
 
-    QStringList messages;
-    QTimer boxes;
-    connect(&boxes, &QTimer::timeout, this, [&messages] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->accept();
-        }
-    });
-    boxes.start(20);
+    MessageBoxWatch boxes;
 
     QByteArray programName = "tavelin";
     char* argv[] = {programName.data()};
     QCOMPARE(AfxWinMain(1, argv), EXIT_FAILURE);
+    const QStringList messages = boxes.texts();
     QCOMPARE(messages, QStringList{AfxLoadString(AFX_IDP_FAILED_TO_CREATE_DOC)});
     QCOMPARE(messages.front(), u"Failed to create empty document."_s);
     QCOMPARE(theApp.m_pMainWnd, nullptr);

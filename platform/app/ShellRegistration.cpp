@@ -1,12 +1,14 @@
 #include "ShellRegistration.h"
 #include "Icon.h"
+#include "ResourceModule.h"
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +16,10 @@ namespace {
 
 QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 QString entryPath(const QString& id) { return dataHome() + u"/applications/"_s + id + u".desktop"_s; }
-QString iconPath(const QString& id) { return dataHome() + u"/icons/hicolor/48x48/apps/"_s + id + u".png"_s; }
+QString themeIconPath(const QString& dataDir, const QString& name, int size)
+{
+    return dataDir + u"/icons/hicolor/%1x%1/apps/"_s.arg(size) + name + u".png"_s;
+}
 
 // Quotes a path for an Exec key, so that no character of it is read as a field code, a shell
 // character or an argument separator.
@@ -34,37 +39,70 @@ QString quotedExecArgument(const QString& path)
     return u'"' + quoted + u'"';
 }
 
-// Line breaks would start new keys.
-QString singleLine(QString value) { return value.replace(u'\n', u' ').replace(u'\r', u' '); }
+QStringList entryLines(UINT nID)
+{
+    const auto entry = AfxFindResource(RT_DESKTOP_ENTRY, int(nID));
+    return entry ? QString::fromUtf8(*entry).split(u'\n') : QStringList();
+}
+
+QString keyValue(const QStringList& lines, QStringView key)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(key) && line.mid(key.size()).startsWith(u'='))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return {};
+}
 
 } // namespace
 
-bool AfxRegisterDesktopEntry(const QString& id, const QString& name, UINT iconId)
+bool AfxWriteThemeIcons(UINT nIconId, const QString& dataDir, const QString& name)
 {
+    const QIcon icon = AfxLoadIcon(nIconId);
+    if (icon.isNull() || name.isEmpty())
+        return false;
+    for (const int size : kThemeIconSizes) {
+        const QString file = themeIconPath(dataDir, name, size);
+        if (!QDir().mkpath(QFileInfo(file).path()) || !icon.pixmap(size, size).save(file, "PNG"))
+            return false;
+    }
+    return true;
+}
+
+bool AfxRegisterDesktopEntry(const QString& id, UINT nID)
+{
+    QStringList lines = entryLines(nID);
+    if (lines.isEmpty())
+        return false;
+    // The entry names the installed command; a registration runs this very file, wherever it is.
+    for (QString& line : lines) {
+        if (line.startsWith(u"Exec="_s)) {
+            const qsizetype space = line.indexOf(u' ');
+            line = u"Exec="_s + quotedExecArgument(QCoreApplication::applicationFilePath())
+                   + (space < 0 ? QString() : line.mid(space));
+        }
+    }
+    const QString iconName = keyValue(lines, u"Icon");
+    if (!iconName.isEmpty() && !AfxWriteThemeIcons(nID, dataHome(), iconName))
+        return false;
     const QString entry = entryPath(id);
     if (!QDir().mkpath(QFileInfo(entry).path()))
         return false;
-    QString iconName;
-    if (const QIcon icon = AfxLoadIcon(iconId); !icon.isNull()) {
-        const QString file = iconPath(id);
-        if (QDir().mkpath(QFileInfo(file).path()) && icon.pixmap(48, 48).save(file, "PNG"))
-            iconName = id;
-    }
     QSaveFile out(entry);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QString text = u"[Desktop Entry]\nType=Application\nName="_s + singleLine(name) + u"\nExec="_s
-                   + quotedExecArgument(QCoreApplication::applicationFilePath()) + u" %f\n"_s;
-    if (!iconName.isEmpty())
-        text += u"Icon="_s + iconName + u'\n';
-    text += u"Terminal=false\nStartupWMClass="_s + singleLine(id) + u'\n';
-    out.write(text.toUtf8());
+    out.write(lines.join(u'\n').toUtf8());
     return out.commit();
 }
 
-bool AfxUnregisterDesktopEntry(const QString& id)
+bool AfxUnregisterDesktopEntry(const QString& id, UINT nID)
 {
-    for (const QString& file : {entryPath(id), iconPath(id)}) {
+    QStringList files{entryPath(id)};
+    if (const QString iconName = keyValue(entryLines(nID), u"Icon"); !iconName.isEmpty()) {
+        for (const int size : kThemeIconSizes)
+            files << themeIconPath(dataHome(), iconName, size);
+    }
+    for (const QString& file : files) {
         if (QFile::exists(file) && !QFile::remove(file))
             return false;
     }

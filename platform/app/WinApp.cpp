@@ -205,12 +205,14 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     return false;
 }
 
-bool CWinApp::Register()
-{
-    const UINT iconId = m_templates.empty() ? 0 : m_templates.front()->GetResourceID();
-    return AfxRegisterDesktopEntry(desktopId(), m_pszAppName, iconId);
-}
+// The first document template's resource set carries the desktop entry and the icon.
+bool CWinApp::Register() { return AfxRegisterDesktopEntry(desktopId(), registrationResourceId()); }
 
-bool CWinApp::Unregister() { return AfxUnregisterDesktopEntry(desktopId()); }
+bool CWinApp::Unregister() { return AfxUnregisterDesktopEntry(desktopId(), registrationResourceId()); }
+
+UINT CWinApp::registrationResourceId() const
+{
+    return m_templates.empty() ? 0 : m_templates.front()->GetResourceID();
+}
 
 QString CWinApp::desktopId() const { return m_pszAppID.isEmpty() ? m_pszExeName : m_pszAppID; }

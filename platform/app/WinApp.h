@@ -73,6 +73,7 @@ protected:
 
 private:
     QString desktopId() const;
+    UINT registrationResourceId() const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

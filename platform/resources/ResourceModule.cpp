@@ -130,6 +130,16 @@ std::optional<QByteArray> CResourceModule::find(const ResourceName& type, const 
     return m_image.mid(found->offset, found->size);
 }
 
+std::vector<std::pair<ResourceName, ResourceName>> CResourceModule::resourcesIn(LANGID lang) const
+{
+    std::vector<std::pair<ResourceName, ResourceName>> found;
+    for (const Entry& entry : m_entries) {
+        if (entry.lang == lang)
+            found.emplace_back(entry.type, entry.name);
+    }
+    return found;
+}
+
 std::optional<QByteArray> AfxFindResource(const ResourceName& type, const ResourceName& name)
 {
     for (const CResourceModule& module : loadedModules()) {

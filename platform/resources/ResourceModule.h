@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // One parsed .res image: its resources by type, name and language.
@@ -19,6 +20,8 @@ public:
     // then any language, in the image's order.
     std::optional<QByteArray> find(const ResourceName& type, const ResourceName& name,
                                    std::optional<LANGID> lang = {}) const;
+    // Type and name of every resource in language lang, in the image's order.
+    std::vector<std::pair<ResourceName, ResourceName>> resourcesIn(LANGID lang) const;
 
 private:
     struct Entry {

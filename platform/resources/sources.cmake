@@ -10,6 +10,7 @@ target_sources(tavelin_platform PRIVATE
     resources/DeviceIndependentBitmap.cpp resources/DeviceIndependentBitmap.h
     resources/Bitmap.cpp resources/Bitmap.h
     resources/Icon.cpp resources/Icon.h
+    resources/VersionInfo.cpp resources/VersionInfo.h
 )
 tavelin_embed_rc(tavelin_platform resources/afx.rc afx
     INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}

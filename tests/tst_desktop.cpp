@@ -1,0 +1,213 @@
+// The program on the desktop: the installed tree (program, desktop entry, icon theme), the
+// register switches writing the same entry for the user, and the window that the entry's
+// StartupWMClass and the icon must match on the X server.
+#include "AfxWin.h"
+#include "Icon.h"
+#include "MainFrame.h"
+#include "PortalSession.h"
+#include "ResourceModule.h"
+#include "ShellRegistration.h"
+#include "TavelinApp.h"
+#include "resource.h"
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+// X11 last: its macros would clash with names in the Qt headers.
+#include "X11Display.h"
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEntryName = u"applications/Tavelin.AppID.NoVersion.desktop"_s;
+
+// The desktop entry that the program carries, the one source of every copy.
+QString carriedEntry() { return QString::fromUtf8(AfxFindResource(RT_DESKTOP_ENTRY, IDR_FRAME).value_or(QByteArray())); }
+
+QString keyOf(const QString& entry, const QString& key)
+{
+    for (const QString& line : entry.split(u'\n')) {
+        if (line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// desktop-file-validate's verdict: empty when the entry is valid and draws no remark.
+QString validationOf(const QString& path)
+{
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(u"desktop-file-validate"_s, {path});
+    if (!validate.waitForFinished(60000))
+        return u"desktop-file-validate did not run: "_s + validate.errorString();
+    const QString output = QString::fromUtf8(validate.readAll()).trimmed();
+    return validate.exitCode() == 0 ? output : u"exit %1: "_s.arg(validate.exitCode()) + output;
+}
+
+// Each theme size holds the icon, scaled from the one 48-pixel image as the window's icon is.
+void verifyThemeIcons(const QString& dataDir, const QString& name)
+{
+    const QIcon icon = AfxLoadIcon(IDR_FRAME);
+    for (const int size : {16, 32, 48}) {
+        const QString file = dataDir + u"/icons/hicolor/%1x%1/apps/"_s.arg(size) + name + u".png"_s;
+        QImage image(file, "PNG");
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
+}
+
+// A property of a window as the window manager reads it; empty when the window has none.
+QByteArray windowProperty(unsigned long window, const char* name, Atom type, int& format)
+{
+    Display* display = AfxX11Display();
+    Atom actualType = None;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    QByteArray value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False, type, &actualType,
+                           &format, &items, &after, &data) == Success && data) {
+        const int unit = format == 32 ? int(sizeof(long)) : format / 8;
+        value = QByteArray(reinterpret_cast<const char*>(data), qsizetype(items) * unit);
+        XFree(data);
+    }
+    return value;
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void installPutsEntryAndIconsInPlace();
+    void registerWritesTheInstalledEntryForTheUser();
+    void unregisterRemovesWhatRegisterWrote();
+    void windowMatchesTheEntry();
+};
+
+// cmake --install into a staging directory, as a package build does.
+void TestDesktop::installPutsEntryAndIconsInPlace()
+{
+    QTemporaryDir stage;
+    QVERIFY(stage.isValid());
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DESTDIR"_s, stage.path());
+    install.setProcessEnvironment(environment);
+    install.start(QStringLiteral(CMAKE_COMMAND), {u"--install"_s, QStringLiteral(TAVELIN_BUILD_DIR), u"--prefix"_s, u"/usr"_s});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+
+    const QString prefix = stage.path() + u"/usr"_s;
+    QVERIFY(QFileInfo(prefix + u"/bin/tavelin"_s).isExecutable());
+    const QString entryFile = prefix + u"/share/"_s + kEntryName;
+    const QString validation = validationOf(entryFile);
+    QVERIFY2(validation.isEmpty(), qPrintable(validation));
+    const QString entry = readText(entryFile);
+    QCOMPARE(entry, carriedEntry());
+    QCOMPARE(keyOf(entry, u"Name"_s), u"Quillora影视大全"_s);
+    QCOMPARE(keyOf(entry, u"Exec"_s), u"tavelin %f"_s);
+    verifyThemeIcons(prefix + u"/share"_s, keyOf(entry, u"Icon"_s));
+}
+
+// The same entry, but running the registering program file wherever it lies.
+void TestDesktop::registerWritesTheInstalledEntryForTheUser()
+{
+    QByteArray program = "tavelin", option = "/Register";
+    char* argv[] = {program.data(), option.data()};
+    QCOMPARE(AfxWinMain(2, argv), 0);
+
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString entryFile = dataHome + u'/' + kEntryName;
+    const QString validation = validationOf(entryFile);
+    QVERIFY2(validation.isEmpty(), qPrintable(validation));
+    const QString entry = readText(entryFile);
+    QString expected = carriedEntry();
+    expected.replace(u"\nExec=tavelin %f\n"_s, u"\nExec=\""_s + QCoreApplication::applicationFilePath() + u"\" %f\n"_s);
+    QVERIFY(expected != carriedEntry());
+    QCOMPARE(entry, expected);
+    verifyThemeIcons(dataHome, keyOf(entry, u"Icon"_s));
+}
+
+// The built program registers in a process of its own; this run removes it all again.
+void TestDesktop::unregisterRemovesWhatRegisterWrote()
+{
+    QProcess registration;
+    registration.start(QStringLiteral(TAVELIN_PROGRAM), {u"/Register"_s});
+    QVERIFY(registration.waitForFinished(60000));
+    QCOMPARE(registration.exitCode(), 0);
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    // Every file below the entry and icon folders.
+    const auto written = [&dataHome] {
+        QStringList files;
+        for (const QString& dir : {u"/applications"_s, u"/icons"_s}) {
+            QDirIterator it(dataHome + dir, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        return files;
+    };
+    QCOMPARE(written().size(), 4);
+    QVERIFY(written().contains(dataHome + u'/' + kEntryName));
+
+    QByteArray program = "tavelin", option = "/Unregister";
+    char* argv[] = {program.data(), option.data()};
+    QCOMPARE(AfxWinMain(2, argv), 0);
+    QCOMPARE(written(), QStringList());
+}
+
+// The window manager sees the class the entry names, and the icon's 48-pixel image.
+void TestDesktop::windowMatchesTheEntry()
+{
+    PortalSession session("<html><body>portal</body></html>");
+    QVERIFY(session.start());
+    session.waitForLoad();
+    QWidget* window = session.frame()->GetSafeHwnd();
+    QTRY_VERIFY(window->isVisible());
+    const unsigned long id = window->winId();
+
+    XClassHint hint{};
+    QVERIFY(XGetClassHint(AfxX11Display(), id, &hint));
+    const QString instance = QString::fromLocal8Bit(hint.res_name);
+    const QString windowClass = QString::fromLocal8Bit(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    QCOMPARE(windowClass, keyOf(carriedEntry(), u"StartupWMClass"_s));
+    QCOMPARE(instance, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+
+    // _NET_WM_ICON: width, height, then the pixels as ARGB, each in a long.
+    int format = 0;
+    const QByteArray property = windowProperty(id, "_NET_WM_ICON", XA_CARDINAL, format);
+    QCOMPARE(format, 32);
+    const auto* values = reinterpret_cast<const long*>(property.constData());
+    const qsizetype count = property.size() / qsizetype(sizeof(long));
+    QCOMPARE(count, qsizetype(2 + 48 * 48));
+    QCOMPARE(values[0], 48L);
+    QCOMPARE(values[1], 48L);
+    const QImage expected = AfxLoadIcon(IDR_FRAME).pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int i = 0; i < 48 * 48; ++i)
+        QCOMPARE(QRgb(values[2 + i] & 0xFFFFFFFF), expected.pixel(i % 48, i / 48));
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
