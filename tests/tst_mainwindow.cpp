@@ -24,11 +24,14 @@
 #include <QDebug>
 #include <QFile>
 #include <QMainWindow>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -90,6 +93,7 @@ private slots:
     void registerSwitchesShowNoWindowAndSaveNothing_data();
     void registerSwitchesShowNoWindowAndSaveNothing();
     void engineFailureShowsMessage100();
+    void unreachablePortalGivesTheEnginesPageInChinese();
 
 private:
     std::unique_ptr<PortalSession> m_session;
@@ -455,6 +459,29 @@ void TestMainWindow::engineFailureShowsMessage100()
     QCOMPARE(titles, QStringList{u"Tavelin"_s});
     QCOMPARE(helpContext.toUInt(), static_cast<UINT>(IDS_OLE_INIT_FAILED));
     QVERIFY(!storeText().contains(u"Workspace"_s));
+}
+
+void TestMainWindow::unreachablePortalGivesTheEnginesPageInChinese()
+{
+    // A loopback port that nothing listens on any more, on a desktop whose locale is English.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString host = u"127.0.0.1:%1"_s.arg(closed.serverPort());
+    closed.close();
+    QCOMPARE(QLocale::system().language(), QLocale::C);
+    QVERIFY(CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Settings"_s, u"PortalHost"_s, host));
+
+    QVERIFY(m_session->start());
+    QWebEnginePage* page = m_session->control()->page();
+    QSignalSpy finished(page, &QWebEnginePage::loadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+    QCOMPARE(finished.first().first().toBool(), false);
+    // The engine's error page says so in Chinese ("无法访问此网站": this site cannot be reached).
+    QString text;
+    QTRY_VERIFY_WITH_TIMEOUT((text = m_session->evaluate(u"document.body ? document.body.innerText : ''"_s).toString())
+                                 .contains(u"无法访问此网站"_s),
+                             20000);
+    QVERIFY2(!text.contains(u"This site can"_s), qPrintable(text));
 }
 
 QTEST_MAIN(TestMainWindow)

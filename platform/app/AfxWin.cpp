@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QWebEngineProfile>
 #include <QWidget>
@@ -91,6 +92,10 @@ bool AfxOleInit()
 {
     if (!QFileInfo(webEngineProcessPath()).isExecutable())
         return false;
+    // The engine's own texts (its error pages, the player's controls, a field's spelling
+    // suggestions) speak the program's language whatever the desktop's: it takes its language
+    // from the default locale when it starts.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     return QWebEngineProfile::defaultProfile() != nullptr;
 }
 
