@@ -10,6 +10,8 @@ target_sources(tavelin_platform PRIVATE
     resources/DeviceIndependentBitmap.cpp resources/DeviceIndependentBitmap.h
     resources/Bitmap.cpp resources/Bitmap.h
     resources/Icon.cpp resources/Icon.h
+    resources/DialogTemplate.cpp resources/DialogTemplate.h
+    resources/DialogLayoutResource.cpp resources/DialogLayoutResource.h
 )
 tavelin_embed_rc(tavelin_platform resources/afx.rc afx
     INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}

@@ -1,4 +1,5 @@
 #include "WindowStyles.h"
+#include "DialogStyles.h"
 #include "X11Display.h"
 #include <QGuiApplication>
 #include <QScreen>
@@ -80,7 +81,8 @@ private:
 
 Qt::WindowFlags topLevelFlags(DWORD style)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    // A dialog's frame tells the window manager it is a dialog: placed over its owner, no taskbar entry.
+    Qt::WindowFlags flags = ((style & DS_MODALFRAME) ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     for (const StyleBit& bit : styleBits) {
         if (style & bit.style)
             flags |= bit.flags;
