@@ -35,7 +35,7 @@ QString titleText(const CDialogItemTemplate& item)
 }
 
 // A static icon takes the system's icon size, whatever the template's size, as the window
-// system's own does; the picture comes from the icon's best image at the screen's pixel ratio.
+// system's own does; the picture comes from the icon's best image for the screen's density.
 QWidget* createStaticIcon(const CDialogItemTemplate& item, const QRect& rect, QWidget* dialog)
 {
     if (!item.title.isOrdinal())
@@ -44,8 +44,16 @@ QWidget* createStaticIcon(const CDialogItemTemplate& item, const QRect& rect, QW
     const int size = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
     auto* label = new QLabel(dialog);
     label->setGeometry(QRect(rect.topLeft(), QSize(size, size)));
-    if (!icon.isNull())
-        label->setPixmap(icon.pixmap(QSize(size, size), dialog->devicePixelRatioF()));
+    if (!icon.isNull()) {
+        // An icon gives no image larger than its largest: scale that up smoothly on dense screens.
+        const qreal ratio = dialog->devicePixelRatioF();
+        const QSize device = QSize(size, size) * ratio;
+        QPixmap picture = icon.pixmap(device, 1.0);
+        if (picture.size() != device)
+            picture = picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        label->setPixmap(picture);
+    }
     return label;
 }
 
