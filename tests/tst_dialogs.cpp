@@ -71,7 +71,7 @@ void TestDialogs::aboutTemplateReadsBack()
     QCOMPARE(dlg->style, 0x80C800C8u);
     QCOMPARE(dlg->exStyle, 0u);
     QCOMPARE(dlg->helpID, 0u);
-    QCOMPARE(QRect(dlg->x, dlg->y, dlg->cx, dlg->cy), QRect(0, 0, 170, 62));
+    QCOMPARE(dlg->rect, QRect(0, 0, 170, 62));
     QVERIFY(!dlg->menu && !dlg->windowClass);
     QCOMPARE(dlg->caption, u"关于 Quillora影视"_s);
     QCOMPARE(dlg->pointSize, 9);
@@ -97,7 +97,7 @@ void TestDialogs::aboutTemplateReadsBack()
         const CDialogItemTemplate& item = dlg->items[i];
         QCOMPARE(ordinal(item.windowClass), expected[i].atom);
         QCOMPARE(item.id, expected[i].id);
-        QCOMPARE(QRect(item.x, item.y, item.cx, item.cy), expected[i].rect);
+        QCOMPARE(item.rect, expected[i].rect);
         QCOMPARE(item.style, expected[i].style);
         QCOMPARE(item.exStyle, 0u);
         QCOMPARE(item.helpID, 0u);
@@ -118,7 +118,7 @@ void TestDialogs::classicTemplateReadsBack()
     const std::optional<CDialogTemplate> dlg = AfxLoadDialogTemplate(IDD_CLASSIC);
     QVERIFY(dlg);
     QVERIFY(!dlg->extended);
-    QCOMPARE(QRect(dlg->x, dlg->y, dlg->cx, dlg->cy), QRect(10, 20, 120, 50));
+    QCOMPARE(dlg->rect, QRect(10, 20, 120, 50));
     QCOMPARE(dlg->caption, u"Classic"_s);
     QCOMPARE(dlg->pointSize, 8);
     QCOMPARE(dlg->typeface, u"MS Shell Dlg"_s);
@@ -130,7 +130,7 @@ void TestDialogs::classicTemplateReadsBack()
     // A class given by name, after an item whose end needed padding.
     QCOMPARE(text(dlg->items[1].windowClass).toLower(), u"static"_s);
     QCOMPARE(dlg->items[1].id, 1001u);
-    QCOMPARE(QRect(dlg->items[1].x, dlg->items[1].y, dlg->items[1].cx, dlg->items[1].cy), QRect(5, 5, 40, 8));
+    QCOMPARE(dlg->items[1].rect, QRect(5, 5, 40, 8));
     QCOMPARE(text(dlg->items[1].title), u"Plain"_s);
 }
 

@@ -80,7 +80,7 @@ bool CDialog::CreateFromTemplate(const CDialogTemplate& dlg, QWidget* owner)
 {
     m_font = AfxDialogFont(dlg);
     const CDialogUnits units(m_font);
-    const QRect client = units.toPixels(QRect(dlg.x, dlg.y, dlg.cx, dlg.cy));
+    const QRect client = units.toPixels(dlg.rect);
 
     CREATESTRUCT cs;
     cs.style = dlg.style & ~WS_VISIBLE;
@@ -119,7 +119,7 @@ QList<QWidget*> CDialog::CreateControls(const CDialogTemplate& dlg)
     QList<QWidget*> controls;
     QWidget* firstStop = nullptr;
     for (const CDialogItemTemplate& item : dlg.items) {
-        const QRect rect = units.toPixels(QRect(item.x, item.y, item.cx, item.cy));
+        const QRect rect = units.toPixels(item.rect);
         QWidget* control = AfxCreateDialogControl(item, rect, window, [this](WORD nID) {
             SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED));
         });

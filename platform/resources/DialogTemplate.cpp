@@ -20,22 +20,34 @@ std::optional<ResourceName> readSzOrOrd(CLittleEndianReader& reader)
     return ResourceName(reader.utf16z());
 }
 
+// The extended layout puts the help identifier first and the styles the other way round.
+void readStyles(CLittleEndianReader& reader, bool extended, CDialogTemplateBox& box)
+{
+    if (extended) {
+        box.helpID = reader.dword();
+        box.exStyle = reader.dword();
+        box.style = reader.dword();
+    } else {
+        box.style = reader.dword();
+        box.exStyle = reader.dword();
+    }
+}
+
+QRect readRect(CLittleEndianReader& reader)
+{
+    const short x = static_cast<short>(reader.word());
+    const short y = static_cast<short>(reader.word());
+    const short cx = static_cast<short>(reader.word());
+    const short cy = static_cast<short>(reader.word());
+    return QRect(x, y, cx, cy);
+}
+
 CDialogItemTemplate readItem(CLittleEndianReader& reader, bool extended)
 {
     reader.align(4);
     CDialogItemTemplate item;
-    if (extended) {
-        item.helpID = reader.dword();
-        item.exStyle = reader.dword();
-        item.style = reader.dword();
-    } else {
-        item.style = reader.dword();
-        item.exStyle = reader.dword();
-    }
-    item.x = static_cast<short>(reader.word());
-    item.y = static_cast<short>(reader.word());
-    item.cx = static_cast<short>(reader.word());
-    item.cy = static_cast<short>(reader.word());
+    readStyles(reader, extended, item);
+    item.rect = readRect(reader);
     item.id = extended ? reader.dword() : reader.word();
     item.windowClass = readSzOrOrd(reader).value_or(ResourceName(QString()));
     item.title = readSzOrOrd(reader).value_or(ResourceName(QString()));
@@ -54,19 +66,11 @@ std::optional<CDialogTemplate> CDialogTemplate::fromData(const QByteArray& data)
     const WORD first = reader.word();
     const WORD second = reader.word();
     dlg.extended = first == 1 && second == EXTENDED_SIGNATURE;
-    if (dlg.extended) {
-        dlg.helpID = reader.dword();
-        dlg.exStyle = reader.dword();
-        dlg.style = reader.dword();
-    } else {
-        dlg.style = first | DWORD(second) << 16;
-        dlg.exStyle = reader.dword();
-    }
+    if (!dlg.extended)
+        reader.seek(0);
+    readStyles(reader, dlg.extended, dlg);
     const WORD count = reader.word();
-    dlg.x = static_cast<short>(reader.word());
-    dlg.y = static_cast<short>(reader.word());
-    dlg.cx = static_cast<short>(reader.word());
-    dlg.cy = static_cast<short>(reader.word());
+    dlg.rect = readRect(reader);
     dlg.menu = readSzOrOrd(reader);
     dlg.windowClass = readSzOrOrd(reader);
     dlg.caption = reader.utf16z();

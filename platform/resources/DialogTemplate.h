@@ -6,6 +6,7 @@
 #include "DialogStyles.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -19,15 +20,16 @@ constexpr WORD AFX_CLASS_LISTBOX = 0x0083;
 constexpr WORD AFX_CLASS_SCROLLBAR = 0x0084;
 constexpr WORD AFX_CLASS_COMBOBOX = 0x0085;
 
-// One control of a template.
-struct CDialogItemTemplate {
+// What a dialog and each of its controls have alike: styles, help identifier, place and size.
+struct CDialogTemplateBox {
     DWORD helpID = 0;
     DWORD exStyle = 0;
     DWORD style = 0;
-    short x = 0;
-    short y = 0;
-    short cx = 0;
-    short cy = 0;
+    QRect rect; // dialog units
+};
+
+// One control of a template.
+struct CDialogItemTemplate : CDialogTemplateBox {
     DWORD id = 0; // 0xFFFF (classic) or 0xFFFFFFFF (extended) for "no identifier"
     ResourceName windowClass = 0;
     // The control's text, or the ordinal of a resource (an icon for a static icon); an empty
@@ -36,15 +38,8 @@ struct CDialogItemTemplate {
     QByteArray creationData;
 };
 
-struct CDialogTemplate {
+struct CDialogTemplate : CDialogTemplateBox {
     bool extended = false;
-    DWORD helpID = 0;
-    DWORD exStyle = 0;
-    DWORD style = 0;
-    short x = 0;
-    short y = 0;
-    short cx = 0;
-    short cy = 0;
     std::optional<ResourceName> menu;
     std::optional<ResourceName> windowClass; // none: the system's dialog class
     QString caption;
