@@ -31,8 +31,7 @@ const AFX_MSGMAP* CDialog::GetThisMessageMap()
 const AFX_MSGMAP* CDialog::GetMessageMap() const { return GetThisMessageMap(); }
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate)
-    , m_pParentWnd(pParentWnd)
+    : m_pParentWnd(pParentWnd)
     , m_nIDTemplate(nIDTemplate)
 {
 }
@@ -56,8 +55,8 @@ INT_PTR CDialog::DoModal()
     if (!CreateFromTemplate(*dlg, owner))
         return -1;
     QWidget* window = GetSafeHwnd();
-    // Owned by the main window, and modal to it alone: the owner and what it holds take no
-    // input until the dialog ends (Qt blocks it without drawing it disabled).
+    // Owned, and modal to its owner alone: the owner and what it holds take no input until the
+    // dialog ends (Qt blocks the owner's input without drawing it disabled).
     if (owner && owner->windowHandle()) {
         window->setWindowIcon(owner->windowIcon());
         window->windowHandle()->setTransientParent(owner->windowHandle());
@@ -78,8 +77,8 @@ INT_PTR CDialog::DoModal()
 
 bool CDialog::CreateFromTemplate(const CDialogTemplate& dlg, QWidget* owner)
 {
-    m_font = AfxDialogFont(dlg);
-    const CDialogUnits units(m_font);
+    const QFont font = AfxDialogFont(dlg);
+    const CDialogUnits units(font);
     const QRect client = units.toPixels(dlg.rect);
 
     CREATESTRUCT cs;
@@ -95,11 +94,11 @@ bool CDialog::CreateFromTemplate(const CDialogTemplate& dlg, QWidget* owner)
     if (!CreateFromStruct(cs, 0))
         return false;
     QWidget* window = GetSafeHwnd();
-    window->setFont(m_font);
+    window->setFont(font);
     // A dialog without a sizing border keeps the size its template gives it.
     if (!(dlg.style & WS_THICKFRAME))
         window->setFixedSize(cs.cx, cs.cy);
-    const QList<QWidget*> controls = CreateControls(dlg);
+    const QList<QWidget*> controls = CreateControls(dlg, units);
     if (controls.size() != qsizetype(dlg.items.size())) {
         DestroyWindow();
         return false;
@@ -112,10 +111,9 @@ bool CDialog::CreateFromTemplate(const CDialogTemplate& dlg, QWidget* owner)
     return true;
 }
 
-QList<QWidget*> CDialog::CreateControls(const CDialogTemplate& dlg)
+QList<QWidget*> CDialog::CreateControls(const CDialogTemplate& dlg, const CDialogUnits& units)
 {
     QWidget* window = GetSafeHwnd();
-    const CDialogUnits units(m_font);
     QList<QWidget*> controls;
     QWidget* firstStop = nullptr;
     for (const CDialogItemTemplate& item : dlg.items) {
@@ -161,5 +159,3 @@ void CDialog::EndDialog(int nResult)
 void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-void CDialog::MapDialogRect(QRect& rect) const { rect = CDialogUnits(m_font).toPixels(rect); }

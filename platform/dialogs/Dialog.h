@@ -6,11 +6,11 @@
 #include "MFCDynamicLayout.h"
 #include "Wnd.h"
 
-#include <QFont>
 #include <QPointer>
 
 class QEventLoop;
 struct CDialogTemplate;
+class CDialogUnits;
 
 class CDialog : public CWnd {
 public:
@@ -30,8 +30,6 @@ public:
     // After the controls are made and before the dialog shows.
     virtual bool OnInitDialog();
 
-    // Dialog units of this dialog's font to pixels.
-    void MapDialogRect(QRect& rect) const;
     // The layout from the dialog's layout resource; null when that has no entries.
     CMFCDynamicLayout* GetDynamicLayout() const { return m_pDynamicLayout; }
 
@@ -44,18 +42,16 @@ protected:
 
     QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* parent) override;
 
-    UINT m_nIDHelp;
     CWnd* m_pParentWnd;
 
 private:
     bool CreateFromTemplate(const CDialogTemplate& dlg, QWidget* owner);
     // The controls in the template's order; empty when one of them cannot be made.
-    QList<QWidget*> CreateControls(const CDialogTemplate& dlg);
+    QList<QWidget*> CreateControls(const CDialogTemplate& dlg, const CDialogUnits& units);
     void LoadDynamicLayout(const QList<QWidget*>& controls);
     QWidget* ModalOwner() const;
 
     UINT m_nIDTemplate;
-    QFont m_font;
     QEventLoop* m_pModalLoop = nullptr;
     int m_nModalResult = -1;
     QPointer<CMFCDynamicLayout> m_pDynamicLayout;

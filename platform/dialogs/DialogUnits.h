@@ -10,12 +10,12 @@ class CDialogUnits {
 public:
     explicit CDialogUnits(const QFont& font);
 
-    // The font's average character width (of the letters A to Z and a to z, rounded) and its height.
-    QSize baseUnits() const { return m_base; }
     QRect toPixels(const QRect& rect) const;
+
+private:
     int toPixelsX(int x) const;
     int toPixelsY(int y) const;
 
-private:
+    // The font's average character width (of the letters A to Z and a to z, rounded) and its height.
     QSize m_base;
 };

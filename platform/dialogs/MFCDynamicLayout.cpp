@@ -17,11 +17,6 @@ void CMFCDynamicLayout::AddItem(QWidget* control, const CDialogLayoutEntry& entr
     m_items.push_back({control, control->geometry(), entry});
 }
 
-bool CMFCDynamicLayout::HasItem(const QWidget* control) const
-{
-    return std::any_of(m_items.begin(), m_items.end(), [control](const Item& item) { return item.control == control; });
-}
-
 void CMFCDynamicLayout::Adjust()
 {
     const QSize delta = m_host->size() - m_start;

@@ -18,8 +18,6 @@ public:
 
     // Takes control with its present geometry; a control without any share is not held.
     void AddItem(QWidget* control, const CDialogLayoutEntry& entry);
-    bool HasItem(const QWidget* control) const;
-    bool IsEmpty() const { return m_items.empty(); }
     void Adjust();
 
 protected:
