@@ -8,9 +8,6 @@ public:
     CAboutDlg();
     ~CAboutDlg() override;
 
-    static const CRuntimeClass runtimeClass;
-    const CRuntimeClass* GetRuntimeClass() const override;
-
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;

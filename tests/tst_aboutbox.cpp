@@ -69,9 +69,8 @@ void setDisplayDpi(int dpi)
 CAboutDlg* aboutBox()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(widget);
-        if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS<CAboutDlg>()))
-            return static_cast<CAboutDlg*>(pWnd);
+        if (auto* box = dynamic_cast<CAboutDlg*>(CWnd::FromHandlePermanent(widget)))
+            return box;
     }
     return nullptr;
 }
@@ -180,7 +179,8 @@ void TestAboutBox::toolbarButtonOpensTheBox()
     QWidget* mainWindow = m_session->frame()->GetSafeHwnd();
     QVERIFY(openAbout([mainWindow](QWidget* box) {
         CWnd* pWnd = CWnd::FromHandlePermanent(box);
-        QVERIFY(pWnd && pWnd->IsKindOf(RUNTIME_CLASS<CAboutDlg>()));
+        QVERIFY(dynamic_cast<CAboutDlg*>(pWnd));
+        QVERIFY(pWnd->IsKindOf(RUNTIME_CLASS<CDialogEx>()));
         QCOMPARE(box->windowTitle(), u"关于 Quillora影视"_s);
         QCOMPARE(QApplication::activeModalWidget(), box);
         QCOMPARE(box->windowHandle()->transientParent(), mainWindow->windowHandle());
