@@ -1,4 +1,5 @@
 #include "TavelinApp.h"
+#include "AboutDlg.h"
 #include "AfxWin.h"
 #include "ContextMenuManager.h"
 #include "MFCToolTipCtrl.h"
@@ -92,7 +93,12 @@ void CTavelinApp::PreLoadState()
     GetContextMenuManager()->AddMenu(strName, IDR_EDIT_POPUP);
 }
 
-void CTavelinApp::OnAboutCommand() {}
+// The box's result does not matter: a box that cannot be made ends the command without a word.
+void CTavelinApp::OnAboutCommand()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
 
 // The browser of the main window's active view, if there is one.
 static IWebBrowser2* activeBrowser()

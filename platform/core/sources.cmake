@@ -1,6 +1,7 @@
 target_sources(tavelin_platform PRIVATE
     core/AfxTypes.h
     core/WinDefs.h
+    core/DialogStyles.h
     core/Object.cpp core/Object.h
     core/MessageMap.h
     core/CmdTarget.cpp core/CmdTarget.h

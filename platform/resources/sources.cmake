@@ -11,6 +11,8 @@ target_sources(tavelin_platform PRIVATE
     resources/Bitmap.cpp resources/Bitmap.h
     resources/Icon.cpp resources/Icon.h
     resources/VersionInfo.cpp resources/VersionInfo.h
+    resources/DialogTemplate.cpp resources/DialogTemplate.h
+    resources/DialogLayoutResource.cpp resources/DialogLayoutResource.h
 )
 tavelin_embed_rc(tavelin_platform resources/afx.rc afx
     INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -234,6 +235,24 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool, UINT, UINT, UINT)
     return true;
 }
 
+// A button's picture at the bar's icon size for each screen's pixel ratio, smoothly scaled:
+// on a dense screen it fills its place sharp, not blown up pixel by pixel.
+static QIcon buttonIcon(const QPixmap& image, const QSize& iconSize)
+{
+    QList<qreal> ratios{1.0};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (!ratios.contains(screen->devicePixelRatio()))
+            ratios << screen->devicePixelRatio();
+    }
+    QIcon icon;
+    for (const qreal ratio : ratios) {
+        QPixmap scaled = image.scaled((QSizeF(iconSize) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        icon.addPixmap(scaled);
+    }
+    return icon;
+}
+
 std::vector<CButtonRecord> CMFCToolBar::GetButtons() const
 {
     std::vector<CButtonRecord> buttons;
@@ -258,7 +277,7 @@ void CMFCToolBar::SetButtons(const std::vector<CButtonRecord>& buttons)
         }
         const auto image = m_images.find(record.nID);
         const UINT nID = record.nID;
-        QAction* action = bar->addAction(image == m_images.end() ? QIcon() : QIcon(image->second.scaled(iconSize)),
+        QAction* action = bar->addAction(image == m_images.end() ? QIcon() : buttonIcon(image->second, iconSize),
                                          AfxLoadCommandName(nID));
         QObject::connect(action, &QAction::triggered, bar, [this, nID] {
             AddCommandUsage(nID);

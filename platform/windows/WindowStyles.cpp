@@ -1,4 +1,5 @@
 #include "WindowStyles.h"
+#include "DialogStyles.h"
 #include "X11Display.h"
 #include <QGuiApplication>
 #include <QScreen>
@@ -78,8 +79,9 @@ private:
     DWORD m_style;
 };
 
-// A dialog, or any window with an owner, is one that window managers keep above the window it
-// belongs to: clicks on the frame must not bury it.
+// A dialog (a dialog's own window, or one with a dialog frame), or any window with an owner, is
+// one that window managers keep above the window it belongs to, without a taskbar entry: clicks
+// on the frame must not bury it.
 Qt::WindowFlags topLevelFlags(DWORD style, bool dialog)
 {
     Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
@@ -106,7 +108,8 @@ void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
     // no frame, no placement of its own.
     const bool bareWindow = (cs.style & WS_POPUP) && (cs.style & WS_CAPTION) != WS_CAPTION;
     if (!child && !bareWindow) {
-        widget->setWindowFlags(topLevelFlags(cs.style, cs.hwndParent || widget->windowType() == Qt::Dialog));
+        widget->setWindowFlags(topLevelFlags(cs.style, cs.hwndParent || widget->windowType() == Qt::Dialog
+                                                             || (cs.style & DS_MODALFRAME)));
         QRect geometry = defaultTopLevelGeometry();
         if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT)
             geometry = QRect(cs.x, cs.y, cs.cx, cs.cy);
