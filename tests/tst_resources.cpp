@@ -279,6 +279,25 @@ QByteArray iconGroup(int width, int height, int bitCount, qsizetype size, quint1
     return out;
 }
 
+// A menu template nested levels deep: a popup on every level but the innermost, which holds
+// one command.
+QByteArray nestedMenu(int levels)
+{
+    QByteArray menu = words({0, 0});
+    for (int level = 1; level < levels; ++level)
+        menu += words({MF_POPUP | MF_END, u'P', 0});
+    return menu + words({MF_END, 1, u'A', 0});
+}
+
+// A version block with a chain of unnamed nodes, each holding the next, as the root's last child.
+QByteArray withNestedNodes(QByteArray block, int levels)
+{
+    for (int level = 0; level < levels; ++level)
+        block += words({quint16(8 * (levels - level)), 0, 0, 0});
+    qToLittleEndian(quint16(block.size()), block.data());
+    return block;
+}
+
 quint32 dwordAt(const QByteArray& data, qsizetype offset)
 {
     return qFromLittleEndian<quint32>(data.constData() + offset);
@@ -1112,6 +1131,9 @@ void TestResources::loadersRejectMalformedData_data()
     QTest::newRow("popup without items") << int(RT_MENU) << words({0, 0, MF_POPUP | MF_END, u'A', 0}) << false;
     QTest::newRow("extended menu") << int(RT_MENU) << QByteArray(words({1, 4, 0, 0}) + item) << false;
     QTest::newRow("menu offset past the end") << int(RT_MENU) << QByteArray(words({0, 40}) + item) << false;
+    QTest::newRow("menu at the nesting limit") << int(RT_MENU) << nestedMenu(kMenuTemplateMaxDepth) << true;
+    QTest::newRow("menu nested past the limit") << int(RT_MENU) << nestedMenu(kMenuTemplateMaxDepth + 1) << false;
+    QTest::newRow("menu of a million nested popups") << int(RT_MENU) << nestedMenu(1'000'000) << false;
 
     QTest::newRow("accelerators") << int(RT_ACCELERATOR) << words({0x83, 'A', 1, 0}) << true;
     QTest::newRow("accelerators without last entry") << int(RT_ACCELERATOR) << words({0x03, 'A', 1, 0}) << false;
@@ -1194,6 +1216,8 @@ void TestResources::versionReaderRejectsMalformedBlocks_data()
     QTest::newRow("child longer than the block") << changed(92, 0x0400) << false;
     QTest::newRow("child of length zero") << changed(92, 0) << false;
     QTest::newRow("unknown value type") << changed(96, 7) << false;
+    QTest::newRow("nodes nested deeper than the string entries") << withNestedNodes(compiled, 4) << true;
+    QTest::newRow("nodes nested thousands deep") << withNestedNodes(compiled, 8000) << false;
 }
 
 void TestResources::versionReaderRejectsMalformedBlocks()

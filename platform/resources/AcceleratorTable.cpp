@@ -5,12 +5,9 @@
 #include "VirtualKeys.h"
 #include <QKeySequence>
 
-std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID)
+std::optional<std::vector<ACCEL>> AfxParseAccelerators(QByteArrayView data)
 {
-    const auto data = AfxFindResource(RT_ACCELERATOR, int(nID));
-    if (!data)
-        return std::nullopt;
-    CLittleEndianReader reader(*data);
+    CLittleEndianReader reader(data);
     std::vector<ACCEL> table;
     for (;;) {
         // Each entry is four words: flags (low byte used), key, command, padding.
@@ -24,6 +21,12 @@ std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID)
         if (flags & ACCEL_LAST)
             return table;
     }
+}
+
+std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID)
+{
+    const auto data = AfxFindResource(RT_ACCELERATOR, int(nID));
+    return data ? AfxParseAccelerators(*data) : std::nullopt;
 }
 
 QString AfxAcceleratorText(const ACCEL& accel)

@@ -3,6 +3,7 @@
 
 #include "AfxTypes.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -26,5 +27,7 @@ struct ACCEL {
 // The key of an entry as the desktop names it, such as "Ctrl+Shift+F7".
 QString AfxAcceleratorText(const ACCEL& accel);
 
+// The entries of an accelerator table; nullopt when it has no last entry.
+std::optional<std::vector<ACCEL>> AfxParseAccelerators(QByteArrayView data);
 // The entries of table nID; nullopt when it is missing or has no last entry.
 std::optional<std::vector<ACCEL>> AfxLoadAccelerators(UINT nID);

@@ -5,16 +5,18 @@
 
 namespace {
 
-// Reads one level, up to and including its item flagged MF_END.
-bool readLevel(CLittleEndianReader& reader, std::vector<CMenuTemplateItem>& items)
+// Reads one level, up to and including its item flagged MF_END; depth counts this level.
+bool readLevel(CLittleEndianReader& reader, std::vector<CMenuTemplateItem>& items, int depth)
 {
+    if (depth > kMenuTemplateMaxDepth)
+        return false;
     for (;;) {
         CMenuTemplateItem item;
         item.nFlags = reader.word();
         if (!item.isPopup())
             item.nID = reader.word();
         item.strText = reader.utf16z();
-        if (!reader.ok() || (item.isPopup() && !readLevel(reader, item.subItems)))
+        if (!reader.ok() || (item.isPopup() && !readLevel(reader, item.subItems, depth + 1)))
             return false;
         const bool last = item.nFlags & MF_END;
         items.push_back(std::move(item));
@@ -25,18 +27,21 @@ bool readLevel(CLittleEndianReader& reader, std::vector<CMenuTemplateItem>& item
 
 } // namespace
 
-std::optional<std::vector<CMenuTemplateItem>> AfxLoadMenu(UINT nID)
+std::optional<std::vector<CMenuTemplateItem>> AfxParseMenuTemplate(QByteArrayView data)
 {
-    const auto data = AfxFindResource(RT_MENU, int(nID));
-    if (!data)
-        return std::nullopt;
-    CLittleEndianReader reader(*data);
+    CLittleEndianReader reader(data);
     const WORD version = reader.word();
     const WORD itemsOffset = reader.word();
     reader.skip(itemsOffset);
     // Version 1 is the extended layout, which no resource of ours uses.
     std::vector<CMenuTemplateItem> items;
-    if (version != 0 || !readLevel(reader, items))
+    if (version != 0 || !readLevel(reader, items, 1))
         return std::nullopt;
     return items;
+}
+
+std::optional<std::vector<CMenuTemplateItem>> AfxLoadMenu(UINT nID)
+{
+    const auto data = AfxFindResource(RT_MENU, int(nID));
+    return data ? AfxParseMenuTemplate(*data) : std::nullopt;
 }

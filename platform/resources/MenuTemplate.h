@@ -3,6 +3,7 @@
 
 #include "AfxTypes.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -23,5 +24,11 @@ struct CMenuTemplateItem {
     bool isSeparator() const { return !isPopup() && nID == 0 && strText.isEmpty(); }
 };
 
+// Levels a menu may have, its top level included; a deeper one is malformed. Real menus have a
+// handful, and the reader descends once per level.
+constexpr int kMenuTemplateMaxDepth = 16;
+
+// The top-level items of a menu template; nullopt when it is malformed.
+std::optional<std::vector<CMenuTemplateItem>> AfxParseMenuTemplate(QByteArrayView data);
 // The top-level items of menu nID; nullopt when it is missing or malformed.
 std::optional<std::vector<CMenuTemplateItem>> AfxLoadMenu(UINT nID);

@@ -6,24 +6,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// A string-table resource is a block of this many counted strings.
-constexpr UINT kBlockSize = 16;
 // Command strings are read into a buffer of this many units, the last one the terminator.
 constexpr qsizetype kCommandStringBuffer = 256;
 
 QString loadCommandString(UINT nID) { return AfxLoadString(nID).left(kCommandStringBuffer - 1); }
 } // namespace
 
-bool AfxLoadString(UINT nID, QString& rString)
+bool AfxReadStringBlock(QByteArrayView block, UINT nIndex, QString& rString)
 {
     rString.clear();
-    if (nID > 0xFFFF)
-        return false;
-    const auto block = AfxFindResource(RT_STRING, int(nID / kBlockSize + 1));
-    if (!block)
-        return false;
-    CLittleEndianReader reader(*block);
-    for (UINT i = 0; i < nID % kBlockSize; ++i)
+    CLittleEndianReader reader(block);
+    for (UINT i = 0; i < nIndex; ++i)
         reader.skip(2 * qsizetype(reader.word()));
     // An empty entry is how a block says "no string with this number".
     const QString text = reader.utf16(reader.word());
@@ -31,6 +24,15 @@ bool AfxLoadString(UINT nID, QString& rString)
         return false;
     rString = text;
     return true;
+}
+
+bool AfxLoadString(UINT nID, QString& rString)
+{
+    rString.clear();
+    if (nID > 0xFFFF)
+        return false;
+    const auto block = AfxFindResource(RT_STRING, int(nID / kStringBlockSize + 1));
+    return block && AfxReadStringBlock(*block, nID % kStringBlockSize, rString);
 }
 
 QString AfxLoadString(UINT nID)

@@ -4,12 +4,9 @@
 #include "ResourceModule.h"
 #include "afxres.h"
 
-std::optional<CToolBarData> AfxLoadToolBarData(UINT nID)
+std::optional<CToolBarData> AfxParseToolBarData(QByteArrayView data)
 {
-    const auto data = AfxFindResource(RT_TOOLBAR, int(nID));
-    if (!data)
-        return std::nullopt;
-    CLittleEndianReader reader(*data);
+    CLittleEndianReader reader(data);
     CToolBarData toolBar;
     toolBar.wVersion = reader.word();
     toolBar.wWidth = reader.word();
@@ -20,4 +17,10 @@ std::optional<CToolBarData> AfxLoadToolBarData(UINT nID)
     for (WORD i = 0; i < count; ++i)
         toolBar.items.push_back(reader.word());
     return toolBar;
+}
+
+std::optional<CToolBarData> AfxLoadToolBarData(UINT nID)
+{
+    const auto data = AfxFindResource(RT_TOOLBAR, int(nID));
+    return data ? AfxParseToolBarData(*data) : std::nullopt;
 }

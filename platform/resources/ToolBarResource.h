@@ -3,6 +3,8 @@
 
 #include "AfxTypes.h"
 
+#include <QByteArrayView>
+
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct CToolBarData {
     std::vector<WORD> items;
 };
 
-// Layout nID; nullopt when missing, of another version or of a size that does not
-// match its item count.
+// nullopt for a layout of another version or of a size that does not match its item count.
+std::optional<CToolBarData> AfxParseToolBarData(QByteArrayView data);
+// Layout nID; nullopt when missing or malformed.
 std::optional<CToolBarData> AfxLoadToolBarData(UINT nID);

@@ -22,8 +22,14 @@ struct Node {
     std::vector<Node> children;
 };
 
-std::optional<Node> readNode(QByteArrayView data, qsizetype start)
+// A block nests four levels deep (the root, StringFileInfo, a string table, its entries); one
+// nested deeper than this is malformed, as the reader descends once per level.
+constexpr int kMaxNodeDepth = 8;
+
+std::optional<Node> readNode(QByteArrayView data, qsizetype start, int depth = 1)
 {
+    if (depth > kMaxNodeDepth)
+        return std::nullopt;
     CLittleEndianReader reader(data);
     reader.seek(start);
     const qsizetype length = reader.word();
@@ -38,7 +44,7 @@ std::optional<Node> readNode(QByteArrayView data, qsizetype start)
     if (!reader.ok() || type > 1 || end > data.size() || reader.position() > end)
         return std::nullopt;
     for (qsizetype at = (reader.position() + 3) & ~qsizetype(3); at < end; ) {
-        auto child = readNode(data.first(end), at);
+        auto child = readNode(data.first(end), at, depth + 1);
         if (!child)
             return std::nullopt;
         at = (at + qFromLittleEndian<quint16>(data.data() + at) + 3) & ~qsizetype(3);

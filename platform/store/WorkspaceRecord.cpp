@@ -2,6 +2,10 @@
 
 #include <QtEndian>
 
+namespace {
+constexpr qsizetype kAcceleratorRecordSize = 6;
+} // namespace
+
 CWorkspaceRecordWriter::CWorkspaceRecordWriter()
 {
     const quint16 version = qToLittleEndian<quint16>(kWorkspaceRecordVersion);
@@ -102,4 +106,31 @@ std::optional<std::map<UINT, DWORD>> ReadCommandValues(QByteArrayView data)
         values[nID] = record.dword();
     }
     return record.complete() ? std::optional(std::move(values)) : std::nullopt;
+}
+
+QByteArray WriteAcceleratorRecords(const std::vector<ACCEL>& table)
+{
+    QByteArray data;
+    for (const ACCEL& accel : table) {
+        char entry[kAcceleratorRecordSize] = {char(accel.fVirt & ~ACCEL_LAST), 0};
+        qToLittleEndian<quint16>(accel.key, entry + 2);
+        qToLittleEndian<quint16>(accel.cmd, entry + 4);
+        data.append(entry, kAcceleratorRecordSize);
+    }
+    return data;
+}
+
+std::optional<std::vector<ACCEL>> ReadAcceleratorRecords(QByteArrayView data)
+{
+    if (data.size() % kAcceleratorRecordSize != 0)
+        return std::nullopt;
+    CLittleEndianReader reader(data);
+    std::vector<ACCEL> table;
+    while (!reader.atEnd()) {
+        const BYTE flags = reader.byte();
+        reader.skip(1);
+        const WORD key = reader.word();
+        table.push_back({flags, key, reader.word()});
+    }
+    return table;
 }

@@ -25,6 +25,7 @@
 // A rectangle is not a record: CSettingsStore reads and writes it as 16 bytes.
 #pragma once
 
+#include "AcceleratorTable.h"
 #include "AfxTypes.h"
 #include "LittleEndianReader.h"
 
@@ -90,3 +91,7 @@ std::optional<std::vector<UINT>> ReadCommandList(QByteArrayView data);
 // A number for each of some commands, such as "CommandsUsage" or "MenuUserImages".
 QByteArray WriteCommandValues(const std::map<UINT, DWORD>& values);
 std::optional<std::map<UINT, DWORD>> ReadCommandValues(QByteArrayView data);
+
+// The frame's keys as "Accelerators" keeps them; no entry is marked last.
+QByteArray WriteAcceleratorRecords(const std::vector<ACCEL>& table);
+std::optional<std::vector<ACCEL>> ReadAcceleratorRecords(QByteArrayView data);
