@@ -14,13 +14,13 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
     , m_page(new WebBrowserPage(this))
     , m_document(m_page)
     , m_fullScreen(new FullScreenMode(this, m_page))
+    , m_reloader(new CrashedPageReloader(m_page))
 {
     setPage(m_page);
     m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     // Pop-ups that a script opens on its own are blocked; those the user asked for are not.
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     new WebBrowserEventSource(m_page);
-    new CrashedPageReloader(m_page);
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { openNewWindow(request); });
 }
@@ -53,6 +53,7 @@ HRESULT WebBrowserControl::Navigate2(const QVariant& url, const QVariant&, const
     const QUrl target = QUrl::fromUserInput(url.toString());
     if (!target.isValid())
         return E_INVALIDARG;
+    m_reloader->Reset();
     m_page->load(target);
     return S_OK;
 }
@@ -75,6 +76,7 @@ HRESULT WebBrowserControl::GoForward()
 
 HRESULT WebBrowserControl::Refresh()
 {
+    m_reloader->Reset();
     m_page->triggerAction(QWebEnginePage::Reload);
     return S_OK;
 }

@@ -6,6 +6,7 @@
 #include "WebBrowser.h"
 #include "WebBrowserPage.h"
 
+class CrashedPageReloader;
 class FullScreenMode;
 class QWebEngineNewWindowRequest;
 
@@ -39,4 +40,5 @@ private:
     WebBrowserPage* m_page;
     HtmlDocument m_document;
     FullScreenMode* m_fullScreen;
+    CrashedPageReloader* m_reloader;
 };
