@@ -26,14 +26,16 @@ enum class FuzzedReader : uint8_t {
     CommandValues,
     RecordBytes,
     AcceleratorRecords,
+    DialogTemplate,     // resources again, added after the workspace's values
+    DialogLayout,
 };
 
-constexpr std::array<std::string_view, 14> kFuzzedReaderNames = {
+constexpr std::array<std::string_view, 16> kFuzzedReaderNames = {
     "resource_image", "string_block", "menu_template", "accelerator_table", "toolbar_layout",
     "bitmap", "icon_group", "icon_image", "version_block", "button_records", "command_list",
-    "command_values", "record_bytes", "accelerator_records",
+    "command_values", "record_bytes", "accelerator_records", "dialog_template", "dialog_layout",
 };
-static_assert(kFuzzedReaderNames.size() == size_t(FuzzedReader::AcceleratorRecords) + 1);
+static_assert(kFuzzedReaderNames.size() == size_t(FuzzedReader::DialogLayout) + 1);
 
 // The reader of a resource of the given type; nullopt for a type no reader here takes.
 constexpr std::optional<FuzzedReader> FuzzedReaderOfType(quint16 type)
@@ -47,6 +49,7 @@ constexpr std::optional<FuzzedReader> FuzzedReaderOfType(quint16 type)
     case RT_GROUP_ICON: return FuzzedReader::IconGroup;
     case RT_ICON: return FuzzedReader::IconImage;
     case RT_VERSION: return FuzzedReader::VersionBlock;
+    case RT_DIALOG: return FuzzedReader::DialogTemplate;
     default: return std::nullopt;
     }
 }

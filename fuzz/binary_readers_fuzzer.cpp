@@ -7,6 +7,8 @@
 
 #include "AcceleratorTable.h"
 #include "DeviceIndependentBitmap.h"
+#include "DialogLayoutResource.h"
+#include "DialogTemplate.h"
 #include "Icon.h"
 #include "MenuTemplate.h"
 #include "ResourceModule.h"
@@ -78,6 +80,12 @@ void read(FuzzedReader reader, QByteArrayView data)
         break;
     case FuzzedReader::VersionBlock:
         AfxParseVersionInfo(data);
+        break;
+    case FuzzedReader::DialogTemplate:
+        CDialogTemplate::fromData(data.toByteArray());
+        break;
+    case FuzzedReader::DialogLayout:
+        AfxParseDialogLayout(data.toByteArray());
         break;
     case FuzzedReader::ButtonRecords:
         readRecord(data, ReadButtonRecords, WriteButtonRecords);
