@@ -2,6 +2,7 @@
 #include "AfxWin.h"
 #include "CommandManager.h"
 #include "ContextMenuManager.h"
+#include "FrameWindow.h"
 #include "FrameWndEx.h"
 #include "KeyboardManager.h"
 #include "MFCToolBar.h"
@@ -189,8 +190,8 @@ bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
     // A minimised window comes back in its normal state, even one that was maximised before
     // (which Qt still reports as maximised while it is minimised).
     const bool maximised = window->isMaximized() && !window->isMinimized();
-    const bool bPlacementSaved =
-        StoreWindowPlacement(window->normalGeometry(), 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    const bool bPlacementSaved = StoreWindowPlacement(static_cast<const FrameWindow*>(window)->normalRect(), 0,
+                                                      maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 
     if (m_pContextMenuManager)
         m_pContextMenuManager->SaveState(section);

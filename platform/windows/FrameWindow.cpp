@@ -1,4 +1,5 @@
 #include "FrameWindow.h"
+#include "WindowManagerState.h"
 #include "Wnd.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,6 +12,13 @@ FrameWindow::FrameWindow(CWnd* pFrame, QWidget* parent)
 {
 }
 
+QRect FrameWindow::normalRect() const
+{
+    // A window opened maximised has not been in its normal state yet: Qt's own record holds the
+    // rectangle it was given.
+    return m_normalRect.isValid() ? m_normalRect : normalGeometry();
+}
+
 void FrameWindow::closeEvent(QCloseEvent* event)
 {
     // The frame decides, and may destroy this widget: let it do so after the event is done.
@@ -19,4 +27,34 @@ void FrameWindow::closeEvent(QCloseEvent* event)
         if (self)
             self->m_pFrame->SendMessage(WM_CLOSE);
     });
+}
+
+void FrameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    noteNormalRect();
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    noteNormalRect();
+}
+
+void FrameWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        noteNormalRect();
+}
+
+void FrameWindow::noteNormalRect()
+{
+    // The window manager's new size can reach the window well before its word that the window
+    // is now maximised: ask the window manager itself, or the maximised size would pass for
+    // the normal one.
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        || IsZoomedByWindowManager(this))
+        return;
+    m_normalRect = geometry();
 }

@@ -28,6 +28,7 @@ target_sources(tavelin_platform PRIVATE
     windows/SysCommandPrompt.cpp windows/SysCommandPrompt.h
     windows/TooltipManager.cpp windows/TooltipManager.h
     windows/View.cpp windows/View.h
+    windows/WindowManagerState.cpp windows/WindowManagerState.h
     windows/WindowStyles.cpp windows/WindowStyles.h
     windows/Wnd.cpp windows/Wnd.h
     windows/WndEventBridge.cpp windows/WndEventBridge.h
