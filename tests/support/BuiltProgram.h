@@ -8,11 +8,13 @@
 
 namespace BuiltProgram {
 
-// Starts the program in process; the window manager's window for it, or 0 when none came.
-inline unsigned long start(QProcess& process)
+// Starts the program in process, or another command that becomes the program (in the same
+// process); the window manager's window for it, or 0 when none came.
+inline unsigned long start(QProcess& process, const QString& command = QStringLiteral(TAVELIN_PROGRAM),
+                           const QStringList& arguments = {})
 {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QStringLiteral(TAVELIN_PROGRAM), {});
+    process.start(command, arguments);
     if (!process.waitForStarted())
         return 0;
     QList<unsigned long> windows;
