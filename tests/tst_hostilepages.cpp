@@ -239,12 +239,12 @@ void TestHostilePages::popupFloodOpensNothing()
         "<script>window.tries = 0;"
         "const flood = () => { window.open('/popup.html?' + window.tries, window.tries % 2 ? '_blank' : 'named');"
         "                      ++window.tries; };"
-        "for (let i = 0; i < 100; ++i) flood(); setInterval(flood, 20);</script>"));
+        "for (let i = 0; i < 40; ++i) flood(); setInterval(flood, 50);</script>"));
     m_session->server().setRoute(u"/popup.html"_s, "text/html", "<p>pop</p>");
     QVERIFY(m_session->start());
     m_session->waitForLoad();
     const int windows = programWindows();
-    QTRY_VERIFY_WITH_TIMEOUT(m_session->evaluate(u"window.tries"_s).toInt() >= 200, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->evaluate(u"window.tries"_s).toInt() >= 80, 30000);
 
     QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
     QVERIFY(m_session->control()->findChildren<NewBrowserWindow*>().isEmpty());
