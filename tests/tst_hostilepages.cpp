@@ -54,6 +54,7 @@ const QByteArray nextPage = "<!doctype html><title>next</title><p id=\"next\">ä¸
 class ShownWindows : public QObject {
 public:
     ShownWindows() { qApp->installEventFilter(this); }
+    void verifyNone() const { QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u", "_s))); }
     QStringList shown;
 
 protected:
@@ -226,10 +227,10 @@ void TestHostilePages::dialogLoopsNeverShowNorFreeze()
     QTRY_VERIFY_WITH_TIMEOUT(page()->url().path() == u"/"_s && !m_session->elementCentre(u"pad"_s).isNull(), 20000);
     clickElement(u"pad"_s);
 
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
     QCOMPARE(programWindows(), windows);
     QVERIFY(closeEndsTheProgram());
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
 }
 
 void TestHostilePages::popupFloodOpensNothing()
@@ -246,7 +247,7 @@ void TestHostilePages::popupFloodOpensNothing()
     const int windows = programWindows();
     QTRY_VERIFY_WITH_TIMEOUT(m_session->evaluate(u"window.tries"_s).toInt() >= 80, 30000);
 
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
     QVERIFY(m_session->control()->findChildren<NewBrowserWindow*>().isEmpty());
     QCOMPARE(m_session->server().requests().filter(u"/popup.html"_s), QStringList());
     QCOMPARE(programWindows(), windows);
@@ -371,7 +372,7 @@ void TestHostilePages::badCertificateIsRefusedWithoutAQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(certificateErrors > 0 && !loads.isEmpty(), 20000);
     QCOMPARE(loads, QList<bool>{false});
     QVERIFY(!m_session->evaluate(u"document.documentElement.innerText"_s).toString().contains(u"Cipher"_s, Qt::CaseInsensitive));
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     tls.kill();
     tls.waitForFinished();
@@ -424,7 +425,7 @@ void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms()
     const QList<QWebEngineHistoryItem> items = page()->history()->items();
     for (const QWebEngineHistoryItem& item : items)
         QVERIFY2(item.url().scheme() == u"http"_s, qPrintable(item.url().toString()));
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
 }
 
 void TestHostilePages::downloadsAreRefused_data()
@@ -460,7 +461,7 @@ void TestHostilePages::downloadsAreRefused()
     for (QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
         files << it.next();
     QCOMPARE(files, QStringList());
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
 }
 
 void TestHostilePages::neverEndingPageLeavesBackReloadAndClose()
@@ -506,7 +507,7 @@ void TestHostilePages::busyPageStillTakesTheToolbar()
     const qsizetype before = requestsFor(u"/?re=app&ver=1.0"_s);
     clickToolbar(2);
     QTRY_VERIFY_WITH_TIMEOUT(requestsFor(u"/?re=app&ver=1.0"_s) > before, 30000);
-    QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join(u", "_s)));
+    shown.verifyNone();
     QVERIFY(closeEndsTheProgram());
 }
 
