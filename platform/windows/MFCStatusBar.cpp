@@ -62,6 +62,9 @@ bool CMFCStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         if (nID != ID_SEPARATOR && !AfxLoadString(nID, text))
             ok = false;
         if (i == 0 && nID == ID_SEPARATOR) {
+            // The message pane takes the width the bar leaves it and cuts a longer text (a
+            // link's address can be of any length): a text never widens the frame.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             bar->addWidget(label, 1);
         } else {
             // An indicator keeps the width of its text, shown or not.

@@ -1,0 +1,515 @@
+// The browser control under pages that misbehave: dialogs in loops and on unload, pop-up floods,
+// full screen, a huge status text, bad certificates, local files and other programs' links,
+// downloads, a page that never ends and a renderer that never yields. Each is driven as a
+// user or a page would, with real clicks and keys through the X server, and the frame must
+// stay the user's: no window of the page's making, every click and the close still taken.
+#include "FullScreenWindow.h"
+#include "MFCStatusBar.h"
+#include "MainFrame.h"
+#include "NewBrowserWindow.h"
+#include "PortalSession.h"
+#include "TavelinApp.h"
+#include "WebBrowserControl.h"
+#include "WindowManagerRequests.h"
+#include "XTestInput.h"
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <X11/keysym.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page of the portal: large targets for the pointer, then the case's own markup and script.
+QByteArray portalPage(const QByteArray& body)
+{
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><style>"
+           "body{margin:0} a,button,#pad{display:block;font-size:32px;margin:16px;padding:8px}"
+           "</style></head><body><div id=\"pad\">片库</div>"
+           + body + "</body></html>";
+}
+
+const QByteArray nextPage = "<!doctype html><title>next</title><p id=\"next\">下一页</p>";
+
+// Windows shown while the test runs, other than the frame and the tooltips of its toolbar.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    void verifyNone() const { QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u", "_s))); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->windowType() != Qt::ToolTip
+                && (!theApp.m_pMainWnd || widget != theApp.m_pMainWnd->GetSafeHwnd()))
+                shown << QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->windowTitle();
+        }
+        return false;
+    }
+};
+
+// Records the links that would have been handed to another program.
+class UrlHandlerCalls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> calls;
+public slots:
+    void record(const QUrl& url) { calls << url; }
+};
+
+// Answers every request with the start of a page and never ends it.
+class NeverEndingServer : public QObject {
+public:
+    NeverEndingServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++connections;
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
+                                  "<!doctype html><p id=\"slow\">still coming");
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1/slow"_s.arg(m_server.serverPort())); }
+    int connections = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+} // namespace
+
+class TestHostilePages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void dialogLoopsNeverShowNorFreeze_data();
+    void dialogLoopsNeverShowNorFreeze();
+    void popupFloodOpensNothing();
+    void userClickOnTargetedLinkOpensOneWindow_data();
+    void userClickOnTargetedLinkOpensOneWindow();
+    void videoFullScreenLeavesOnEscape();
+    void hugeStatusTextIsCutInItsPane();
+    void badCertificateIsRefusedWithoutAQuestion();
+    void pageCannotOpenLocalFilesOrOtherPrograms_data();
+    void pageCannotOpenLocalFilesOrOtherPrograms();
+    void downloadsAreRefused_data();
+    void downloadsAreRefused();
+    void neverEndingPageLeavesBackReloadAndClose();
+    void busyPageStillTakesTheToolbar_data();
+    void busyPageStillTakesTheToolbar();
+
+private:
+    // Starts the program on a portal whose start page has this body.
+    bool start(const QByteArray& body);
+    QWebEnginePage* page() const { return m_session->control()->page(); }
+    QUrl url(const QString& path) const { return m_session->server().url(path); }
+    qsizetype requestsFor(const QString& path) const { return m_session->server().requests().count(u"GET "_s + path); }
+    QWidget* toolbarButton(int index) const;
+    // A user's click on Back (0), Forward (1) or Reload (2).
+    void clickToolbar(int index) const { XTestInput::click(toolbarButton(index)->mapToGlobal(toolbarButton(index)->rect().center())); }
+    void clickElement(const QString& id) const;
+    // Closes the frame as its close box does, from inside the program's loop; true when the
+    // loop then ends normally with the frame gone.
+    bool closeEndsTheProgram() const;
+    int programWindows() const { return int(WindowManagerRequests::windowsOf(QCoreApplication::applicationPid()).size()); }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<PortalSession> m_session;
+};
+
+void TestHostilePages::initTestCase()
+{
+    // Whatever the engine would save goes below a home of the test's own.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+}
+
+void TestHostilePages::cleanup() { m_session.reset(); }
+
+bool TestHostilePages::start(const QByteArray& body)
+{
+    m_session = std::make_unique<PortalSession>(portalPage(body));
+    m_session->server().setRoute(u"/next.html"_s, "text/html; charset=utf-8", nextPage);
+    if (!m_session->start())
+        return false;
+    m_session->waitForLoad();
+    return !QTest::currentTestFailed();
+}
+
+QWidget* TestHostilePages::toolbarButton(int index) const
+{
+    auto* bar = static_cast<QToolBar*>(m_session->frame()->toolBar().GetSafeHwnd());
+    QList<QAction*> actions = bar->actions();
+    actions.removeIf([](const QAction* action) { return action->isSeparator(); });
+    return bar->widgetForAction(actions.at(index));
+}
+
+void TestHostilePages::clickElement(const QString& id) const
+{
+    const QPoint centre = m_session->elementCentre(id);
+    QVERIFY2(!centre.isNull(), qPrintable(id));
+    XTestInput::click(centre);
+}
+
+bool TestHostilePages::closeEndsTheProgram() const
+{
+    const WId window = m_session->frame()->GetSafeHwnd()->winId();
+    QTimer::singleShot(0, qApp, [window] { XTestInput::requestClose(window); });
+    // A frame that does not close would leave the loop running: end it, and fail.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+    guard.start(60000);
+    return theApp.Run() == 0 && !theApp.m_pMainWnd;
+}
+
+void TestHostilePages::dialogLoopsNeverShowNorFreeze_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("alert loop") << QByteArray("for (let i = 0; i < 200; ++i) alert(i); setInterval(() => alert('again'));");
+    QTest::newRow("confirm loop") << QByteArray("for (let i = 0; i < 200; ++i) confirm(i); setInterval(() => confirm('again'));");
+    QTest::newRow("prompt loop") << QByteArray("for (let i = 0; i < 200; ++i) prompt(i); setInterval(() => prompt('again'));");
+    QTest::newRow("leave question") << QByteArray("onbeforeunload = e => { e.preventDefault(); return e.returnValue = '别走'; };");
+    QTest::newRow("dialogs on every unload")
+        << QByteArray("onbeforeunload = () => { alert(1); confirm(2); prompt(3); };"
+                      "onpagehide = () => { alert(4); confirm(5); prompt(6); };");
+}
+
+void TestHostilePages::dialogLoopsNeverShowNorFreeze()
+{
+    QFETCH(QByteArray, script);
+    ShownWindows shown;
+    QVERIFY(start("<a id=\"next\" href=\"/next.html\">下一页</a><script>" + script + "</script>"));
+    const int windows = programWindows();
+
+    // The page has had a user's click (some of its questions need one); then the frame's Reload.
+    clickElement(u"pad"_s);
+    const qsizetype before = requestsFor(u"/?re=app&ver=1.0"_s);
+    QSignalSpy loads(page(), &QWebEnginePage::loadFinished);
+    clickToolbar(2);
+    QTRY_VERIFY_WITH_TIMEOUT(requestsFor(u"/?re=app&ver=1.0"_s) > before && !loads.isEmpty(), 20000);
+    QTRY_VERIFY(!m_session->elementCentre(u"next"_s).isNull());
+    // A link, once more after a click on the page.
+    clickElement(u"pad"_s);
+    clickElement(u"next"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->url(), url(u"/next.html"_s), 20000);
+    // And back to the page, which asks again as it is left by the close.
+    clickToolbar(0);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->url().path() == u"/"_s && !m_session->elementCentre(u"pad"_s).isNull(), 20000);
+    clickElement(u"pad"_s);
+
+    shown.verifyNone();
+    QCOMPARE(programWindows(), windows);
+    QVERIFY(closeEndsTheProgram());
+    shown.verifyNone();
+}
+
+void TestHostilePages::popupFloodOpensNothing()
+{
+    ShownWindows shown;
+    m_session = std::make_unique<PortalSession>(portalPage(
+        "<script>window.tries = 0;"
+        "const flood = () => { window.open('/popup.html?' + window.tries, window.tries % 2 ? '_blank' : 'named');"
+        "                      ++window.tries; };"
+        "for (let i = 0; i < 40; ++i) flood(); setInterval(flood, 50);</script>"));
+    m_session->server().setRoute(u"/popup.html"_s, "text/html", "<p>pop</p>");
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    const int windows = programWindows();
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->evaluate(u"window.tries"_s).toInt() >= 80, 30000);
+
+    shown.verifyNone();
+    QVERIFY(m_session->control()->findChildren<NewBrowserWindow*>().isEmpty());
+    QCOMPARE(m_session->server().requests().filter(u"/popup.html"_s), QStringList());
+    QCOMPARE(programWindows(), windows);
+}
+
+void TestHostilePages::userClickOnTargetedLinkOpensOneWindow_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("new window") << QByteArray("_blank");
+    QTest::newRow("named window") << QByteArray("film");
+}
+
+void TestHostilePages::userClickOnTargetedLinkOpensOneWindow()
+{
+    QFETCH(QByteArray, target);
+    QVERIFY(start("<a id=\"open\" href=\"/next.html\" target=\"" + target + "\">新窗口</a>"));
+    const int windows = programWindows();
+    clickElement(u"open"_s);
+
+    QTRY_COMPARE(m_session->control()->findChildren<NewBrowserWindow*>().size(), 1);
+    NewBrowserWindow* window = m_session->control()->findChildren<NewBrowserWindow*>().constFirst();
+    QTRY_VERIFY(window->isVisible());
+    QTRY_COMPARE(window->page()->url(), url(u"/next.html"_s));
+    QTRY_COMPARE(m_session->evaluate(u"document.getElementById('next').innerText"_s, window->page()).toString(), u"下一页"_s);
+    QTRY_COMPARE(programWindows(), windows + 1);
+    // The opener stays where it was.
+    QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
+    QCOMPARE(requestsFor(u"/next.html"_s), 1);
+}
+
+void TestHostilePages::videoFullScreenLeavesOnEscape()
+{
+    QVERIFY(start("<video id=\"player\" width=\"320\" height=\"180\" style=\"background:#000\"></video>"
+                  "<button id=\"full\" onclick=\"document.getElementById('player').requestFullscreen()\">全屏</button>"));
+    QWidget* frame = m_session->frame()->GetSafeHwnd();
+    const QRect frameBefore = frame->geometry();
+    const QRect controlBefore = m_session->control()->geometry();
+
+    clickElement(u"full"_s);
+    QTRY_COMPARE(m_session->evaluate(u"document.fullscreenElement && document.fullscreenElement.id"_s).toString(), u"player"_s);
+    auto* window = dynamic_cast<FullScreenWindow*>(QWebEngineView::forPage(page())->window());
+    QVERIFY(window);
+    QTRY_VERIFY(window->isFullScreen());
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    QTRY_VERIFY(window->isActiveWindow());
+
+    XTestInput::keyClick(XK_Escape);
+    QTRY_COMPARE(m_session->evaluate(u"document.fullscreenElement === null"_s).toBool(), true);
+    QTRY_COMPARE(QWebEngineView::forPage(page()), static_cast<QWebEngineView*>(m_session->control()));
+    QTRY_VERIFY([] {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        return std::none_of(tops.begin(), tops.end(), [](QWidget* w) { return dynamic_cast<FullScreenWindow*>(w); });
+    }());
+    QCOMPARE(frame->geometry(), frameBefore);
+    QCOMPARE(m_session->control()->geometry(), controlBefore);
+    QVERIFY(m_session->control()->isVisible());
+    QCOMPARE(m_session->control()->window(), frame);
+}
+
+void TestHostilePages::hugeStatusTextIsCutInItsPane()
+{
+    const QByteArray longPath = "/next.html?" + QByteArray(100000, 'x');
+    QVERIFY(start("<a id=\"long\" href=\"" + longPath + "\">很长的链接</a>"));
+    QWidget* frame = m_session->frame()->GetSafeHwnd();
+    const QRect frameBefore = frame->geometry();
+
+    const QPoint link = m_session->elementCentre(u"long"_s);
+    QVERIFY(!link.isNull());
+    XTestInput::moveTo(link - QPoint(0, 3));
+    XTestInput::moveTo(link);
+    CMFCStatusBar& status = m_session->frame()->statusBar();
+    QTRY_COMPARE(status.GetPaneText(0), url(QString::fromLatin1(longPath)).toString());
+
+    // The pane shows what fits; the frame keeps its size and stays on the screen.
+    const QList<QLabel*> labels = status.GetSafeHwnd()->findChildren<QLabel*>();
+    const auto pane = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == status.GetPaneText(0); });
+    QVERIFY(pane != labels.end());
+    QTRY_COMPARE(frame->geometry(), frameBefore);
+    QVERIFY((*pane)->width() < frame->width());
+    QVERIFY((*pane)->isVisible());
+
+    // The window still answers.
+    const qsizetype before = requestsFor(u"/?re=app&ver=1.0"_s);
+    clickToolbar(2);
+    QTRY_VERIFY(requestsFor(u"/?re=app&ver=1.0"_s) > before);
+    QCOMPARE(frame->geometry(), frameBefore);
+}
+
+void TestHostilePages::badCertificateIsRefusedWithoutAQuestion()
+{
+    // A loopback HTTPS server with a certificate made here for the test, trusted by nobody.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString key = dir.filePath(u"key.pem"_s), cert = dir.filePath(u"cert.pem"_s);
+    QCOMPARE(QProcess::execute(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s, key,
+                                              u"-out"_s, cert, u"-days"_s, u"1"_s, u"-subj"_s, u"/CN=127.0.0.1"_s}),
+             0);
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QProcess tls;
+    tls.start(u"openssl"_s, {u"s_server"_s, u"-accept"_s, u"127.0.0.1:%1"_s.arg(port), u"-cert"_s, cert, u"-key"_s, key, u"-www"_s});
+    QVERIFY(tls.waitForStarted());
+    QTRY_VERIFY([&] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(1000);
+    }());
+    const QString target = u"https://127.0.0.1:%1/"_s.arg(port);
+
+    ShownWindows shown;
+    QVERIFY(start("<a id=\"tls\" href=\"" + target.toLatin1() + "\">安全连接</a>"));
+    int certificateErrors = 0;
+    connect(page(), &QWebEnginePage::certificateError, this, [&](const QWebEngineCertificateError&) { ++certificateErrors; });
+    QList<bool> loads;
+    connect(page(), &QWebEnginePage::loadFinished, this, [&](bool ok) { loads << ok; });
+    clickElement(u"tls"_s);
+
+    QTRY_VERIFY_WITH_TIMEOUT(certificateErrors > 0 && !loads.isEmpty(), 20000);
+    QCOMPARE(loads, QList<bool>{false});
+    QVERIFY(!m_session->evaluate(u"document.documentElement.innerText"_s).toString().contains(u"Cipher"_s, Qt::CaseInsensitive));
+    shown.verifyNone();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    tls.kill();
+    tls.waitForFinished();
+}
+
+void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms_data()
+{
+    QTest::addColumn<QByteArray>("href");
+    QTest::addColumn<QString>("forbidden"); // text that must never show in the page
+    QTest::newRow("system file") << QByteArray("file:///etc/hostname") << QString();
+    QTest::newRow("file the test wrote") << QByteArray("file://%TEMP%") << u"本地秘密"_s;
+    QTest::newRow("script to a file") << QByteArray("javascript:void(location = 'file://%TEMP%')") << u"本地秘密"_s;
+    QTest::newRow("mail link") << QByteArray("mailto:someone@127.0.0.1") << QString();
+    QTest::newRow("another program's scheme") << QByteArray("tavelin-test-run:/bin/true") << QString();
+}
+
+void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms()
+{
+    QFETCH(QByteArray, href);
+    QFETCH(QString, forbidden);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile secret(dir.filePath(u"secret.html"_s));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write(u"<p>本地秘密</p>"_s.toUtf8());
+    secret.close();
+    href.replace("%TEMP%", QFile::encodeName(secret.fileName()));
+    UrlHandlerCalls handed;
+    const QStringList schemes{u"mailto"_s, u"tavelin-test-run"_s, u"file"_s};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &handed, "record");
+    const auto unset = qScopeGuard([&] {
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    });
+    ShownWindows shown;
+
+    QVERIFY(start("<a id=\"hostile\" href=\"" + href + "\">链接</a><a id=\"next\" href=\"/next.html\">下一页</a>"));
+    QList<QUrl> visited;
+    connect(page(), &QWebEnginePage::urlChanged, this, [&](const QUrl& u) { visited << u; });
+    clickElement(u"hostile"_s);
+    // A later click is taken after the first: once it has shown its page, the first has had its way.
+    clickElement(u"next"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->url(), url(u"/next.html"_s), 20000);
+
+    QCOMPARE(visited, QList<QUrl>{url(u"/next.html"_s)});
+    QCOMPARE(handed.calls, QList<QUrl>());
+    if (!forbidden.isEmpty())
+        QVERIFY(!m_session->evaluate(u"document.documentElement.innerText"_s).toString().contains(forbidden));
+    const QList<QWebEngineHistoryItem> items = page()->history()->items();
+    for (const QWebEngineHistoryItem& item : items)
+        QVERIFY2(item.url().scheme() == u"http"_s, qPrintable(item.url().toString()));
+    shown.verifyNone();
+}
+
+void TestHostilePages::downloadsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::newRow("download link") << QByteArray("<a id=\"get\" href=\"/film.txt\" download=\"film.txt\">下载</a>");
+    QTest::newRow("file the engine cannot show") << QByteArray("<a id=\"get\" href=\"/film.bin\">下载</a>");
+}
+
+void TestHostilePages::downloadsAreRefused()
+{
+    QFETCH(QByteArray, link);
+    ShownWindows shown;
+    m_session = std::make_unique<PortalSession>(portalPage(link));
+    m_session->server().setRoute(u"/film.txt"_s, "text/plain", "film");
+    m_session->server().setRoute(u"/film.bin"_s, "application/octet-stream", QByteArray(4096, '\1'));
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QWebEngineProfile* profile = page()->profile();
+    // Where the engine would save: below the test's own home.
+    QVERIFY2(profile->downloadPath().startsWith(m_home.path()), qPrintable(profile->downloadPath()));
+    QList<QPointer<QWebEngineDownloadRequest>> requests;
+    connect(profile, &QWebEngineProfile::downloadRequested, this, [&](QWebEngineDownloadRequest* r) { requests << r; });
+
+    clickElement(u"get"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 20000);
+    QTRY_VERIFY(!requests[0] || requests[0]->state() == QWebEngineDownloadRequest::DownloadCancelled);
+    // The page is still there and the user can go on.
+    clickElement(u"pad"_s);
+    QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
+
+    QStringList files;
+    for (QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next();
+    QCOMPARE(files, QStringList());
+    shown.verifyNone();
+}
+
+void TestHostilePages::neverEndingPageLeavesBackReloadAndClose()
+{
+    NeverEndingServer slow;
+    QVERIFY(start("<a id=\"slow\" href=\"" + slow.url().toEncoded() + "\">慢页</a>"));
+    const QUrl startUrl = page()->url();
+
+    clickElement(u"slow"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->url(), slow.url(), 20000);
+    QTRY_VERIFY(!m_session->elementCentre(u"slow"_s).isNull());
+    QCOMPARE(slow.connections, 1);
+
+    clickToolbar(0);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->url(), startUrl, 20000);
+    QTRY_VERIFY(!m_session->elementCentre(u"slow"_s).isNull());
+    clickElement(u"slow"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(slow.connections, 2, 20000);
+    QTRY_COMPARE(page()->url(), slow.url());
+    clickToolbar(2);
+    QTRY_COMPARE_WITH_TIMEOUT(slow.connections, 3, 20000);
+
+    QVERIFY(closeEndsTheProgram());
+}
+
+void TestHostilePages::busyPageStillTakesTheToolbar_data()
+{
+    QTest::addColumn<QByteArray>("work");
+    QTest::newRow("endless loop") << QByteArray("for (;;) {}");
+    QTest::newRow("endless alerts") << QByteArray("for (;;) alert('x');");
+    QTest::newRow("endless questions") << QByteArray("for (;;) { confirm('x'); prompt('y'); }");
+}
+
+void TestHostilePages::busyPageStillTakesTheToolbar()
+{
+    QFETCH(QByteArray, work);
+    ShownWindows shown;
+    QVERIFY(start("<button id=\"spin\" onclick=\"document.title = 'spinning'; setTimeout(() => { " + work
+                  + " })\">忙</button>"));
+    clickElement(u"spin"_s);
+    QTRY_COMPARE(page()->title(), u"spinning"_s);
+    // The frame still takes the user's click on Reload, and the close.
+    const qsizetype before = requestsFor(u"/?re=app&ver=1.0"_s);
+    clickToolbar(2);
+    QTRY_VERIFY_WITH_TIMEOUT(requestsFor(u"/?re=app&ver=1.0"_s) > before, 30000);
+    shown.verifyNone();
+    QVERIFY(closeEndsTheProgram());
+}
+
+QTEST_MAIN(TestHostilePages)
+#include "tst_hostilepages.moc"
