@@ -330,7 +330,7 @@ class Run:
 
     def memory_total(self):
         each = [memory_mib(pid) for pid in processes_of(self.process.pid)]
-        return {key: sum(m[key] for m in each) for key in ("pss", "uss")}
+        return {"processes": len(each), **{key: sum(m[key] for m in each) for key in ("pss", "uss")}}
 
     def cpu_percent(self, seconds):
         before, begun = cpu_ticks(self.process.pid), time.monotonic()
@@ -454,7 +454,8 @@ def report(programs, results, alone, args):
 
     print()
     print(f"{args.rounds} rounds after 1 warm-up, {time.strftime('%Y-%m-%d %H:%M %Z')}, {os.cpu_count()} CPUs, "
-          f"load average {os.getloadavg()[0]:.1f}; median (min–max)")
+          f"load average {os.getloadavg()[0]:.1f}; median (min–max); CPU is counted in ticks of "
+          f"{100 / CLK_TCK / args.idle:.2f} %")
     row("", [title for _, title, _ in columns])
     for program in programs:
         cells = []
@@ -520,7 +521,8 @@ def main():
                                          args.idle)
                 label = "warm-up" if number == 0 else f"round {number}"
                 print(f"  {label:9} {program.key} {program.name:22} load {measured['load']:.2f} s  "
-                      f"PSS {measured['pss']:.1f} MiB  USS {measured['uss']:.1f} MiB  CPU {measured['cpu']:.2f} %",
+                      f"PSS {measured['pss']:.1f} MiB  USS {measured['uss']:.1f} MiB ({measured['processes']} processes)  "
+                      f"CPU {measured['cpu']:.2f} %",
                       flush=True)
                 if number:
                     results[program.key].append(measured)
