@@ -114,15 +114,20 @@ class Display:
             return
         if not shutil.which("Xvfb"):
             fail("no DISPLAY and no Xvfb (apt-get install xvfb)")
-        read, write = os.pipe()
+        # A number of its own, well above those that -displayfd hands out to the test sessions.
+        number = next((n for n in range(70, 100)
+                       if not Path(f"/tmp/.X{n}-lock").exists() and not Path(f"/tmp/.X11-unix/X{n}").exists()), None)
+        if number is None:
+            fail("no free X display number from 70 to 99")
         log = open(work / "xvfb.log", "w")
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                pass_fds=[write], stdout=log, stderr=log)
-        os.close(write)
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=log, stderr=log)
         self.processes.append(xvfb)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if not number:
+        for _ in range(200):
+            if Path(f"/tmp/.X11-unix/X{number}").exists() or xvfb.poll() is not None:
+                break
+            time.sleep(0.05)
+        if xvfb.poll() is not None or not Path(f"/tmp/.X11-unix/X{number}").exists():
             fail(f"Xvfb did not start:\n{(work / 'xvfb.log').read_text()}")
         self.name = f":{number}"
         if shutil.which("jwm"):
@@ -288,6 +293,13 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime + stime
 
 
+def running(pid):
+    try:
+        return stat_fields(pid)[0] != "Z"
+    except OSError:
+        return False
+
+
 def cmdline(pid):
     try:
         return Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")
@@ -319,13 +331,19 @@ class Run:
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
                                         start_new_session=True)
 
-    def wait_load(self, after=None, **kwargs):
-        arrived = self.portal.wait_load(self.id, self.started if after is None else after, **kwargs)
+    def wait_load(self, after=None, timeout=LOAD_TIMEOUT, **kwargs):
+        """The arrival of the load report asked for; the end of the process or of the time
+        allowed ends the benchmark with what the program said."""
+        deadline = time.monotonic() + timeout
+        arrived = None
+        while arrived is None and self.process.poll() is None and time.monotonic() < deadline:
+            arrived = self.portal.wait_load(self.id, self.started if after is None else after, timeout=1, **kwargs)
         if arrived is None:
+            ended = self.process.poll()
             self.stop()
             tail = (self.dir / "output.log").read_text(errors="replace")[-3000:]
-            state = f"it ended with status {self.process.returncode}" if self.process.poll() is not None else "it runs"
-            fail(f"{self.program.name}: no load reported within {LOAD_TIMEOUT} s ({state}); its output:\n{tail}")
+            state = f"it ended with status {ended}" if ended is not None else f"none within {timeout:.0f} s"
+            fail(f"{self.program.name}: no load reported ({state}); its output:\n{tail}")
         return arrived
 
     def memory_total(self):
@@ -363,7 +381,7 @@ class Run:
                 self.process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 pass
-            pids = [pid for pid in pids if Path(f"/proc/{pid}").exists() and stat_fields(pid)[0] != "Z"]
+            pids = [pid for pid in pids if running(pid)]
             if not pids:
                 break
         self.process.wait()
