@@ -449,7 +449,13 @@ def measure_ours_alone(program, portal, display, work, settle, navigations):
             portal.drive(run_id, count)
             run.wait_load(after=loaded, count=count, pages=("a", "b"), timeout=LOAD_TIMEOUT + count)
             time.sleep(settle)
-            results[count] = memory_mib(run.process.pid)
+            # The engine frees some memory only seconds later: of five readings a second apart
+            # the lowest, so that a passing peak is not taken for growth.
+            readings = []
+            for _ in range(5):
+                readings.append(memory_mib(run.process.pid))
+                time.sleep(1)
+            results[count] = {key: min(r[key] for r in readings) for key in ("pss", "uss")}
         results["growth"] = {key: results[navigations][key] - results[10][key] for key in ("pss", "uss")}
         return results
     finally:
@@ -487,7 +493,7 @@ def report(programs, results, alone, args):
     print()
     growth = alone["growth"]
     for key, name in (("pss", "PSS"), ("uss", "USS")):
-        print(f"A alone: main-process {name} after 10 navigations {alone[10][key]:.1f} MiB, after {args.navigations} "
+        print(f"A alone: main-process {name} (lowest of 5 readings) after 10 navigations {alone[10][key]:.1f} MiB, after {args.navigations} "
               f"{alone[args.navigations][key]:.1f} MiB: growth {growth[key]:+.1f} MiB")
     print(f"A alone: renderer killed (the largest of {alone['renderers']} renderer processes) → page shown again in {alone['recover']:.2f} s")
     print()
