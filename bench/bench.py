@@ -437,7 +437,7 @@ def measure_ours_alone(program, portal, display, work, settle, navigations):
         time.sleep(settle)
         renderers = run.renderers()
         if not renderers:
-            fail(f"{program.name}: no process with --type=renderer")
+            fail(f"{program.name}: no renderer process found")
         victim = max(renderers, key=lambda pid: memory_mib(pid)["pss"])
         killed = time.monotonic()
         os.kill(victim, signal.SIGKILL)
@@ -460,11 +460,6 @@ def measure_ours_alone(program, portal, display, work, settle, navigations):
         return results
     finally:
         run.stop()
-
-
-def spread(values, digits):
-    return (f"{statistics.median(values):.{digits}f}",
-            f"{min(values):.{digits}f}–{max(values):.{digits}f}")
 
 
 def report(programs, results, alone, args):
