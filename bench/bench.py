@@ -1,0 +1,558 @@
+#!/usr/bin/env python3
+"""Measures the program side by side with a bare Qt WebEngine window (and Chromium's app mode,
+when installed) on a 30-film portal page served on loopback.
+
+The whole run happens in a network namespace of its own with only loopback up, so nothing can
+leave the machine. Every run of every program starts from a fresh profile. Per program: the time
+from process start to the start page's load event (the page tells the server), the PSS of all
+its processes 3 s later, and the main process's CPU use over the 10 idle seconds after that.
+For our program alone: the main process's PSS after 200 navigations against after 10, and the
+time from its renderer being killed to the page being shown again.
+
+    python3 bench/bench.py [--rounds 5] [--program build/tavelin]
+"""
+
+import argparse
+import http.server
+import os
+import shutil
+import signal
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BENCH = ROOT / "bench"
+SITE = ROOT / "demo" / "site"
+BARE = ROOT / "build-bench" / "bare"
+IN_NETNS = "TAVELIN_BENCH_IN_NETNS"
+STORE_KEY = "Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"
+STORE_PATH = "应用程序向导生成的本地应用程序/Tavelin.reg"
+LOAD_TIMEOUT = 90
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+# The portal's films: title, year and genres; the posters are the demo portal's, in turn.
+FILMS = [
+    ("雾港来信", 2021, "剧情 · 悬疑"), ("星河修理铺", 2023, "科幻 · 喜剧"), ("竹林夜行", 2019, "武侠 · 冒险"),
+    ("纸飞机的夏天", 2022, "动画 · 家庭"), ("北岸灯火", 2020, "剧情"), ("第七站台", 2018, "悬疑 · 犯罪"),
+    ("山海小馆", 2022, "喜剧 · 美食"), ("沙漏城", 2024, "科幻"), ("白鹭归来", 2017, "纪录"),
+    ("长夜将尽", 2021, "犯罪 · 剧情"), ("风筝少年", 2016, "家庭"), ("铁轨上的月亮", 2023, "爱情"),
+    ("云端邮差", 2020, "动画 · 奇幻"), ("无声的河", 2019, "剧情 · 悬疑"), ("石榴花开", 2015, "爱情 · 剧情"),
+    ("雪线以上", 2022, "冒险 · 纪录"), ("老街钟表匠", 2018, "剧情"), ("夏至未至", 2021, "青春"),
+    ("深海回声", 2024, "科幻 · 冒险"), ("一碗面的距离", 2017, "喜剧 · 家庭"), ("晚风与书店", 2023, "爱情"),
+    ("最后一班渡轮", 2020, "剧情 · 悬疑"), ("火山下的村庄", 2016, "纪录"), ("镜中人", 2022, "悬疑 · 惊悚"),
+    ("草原来的孩子", 2019, "家庭 · 剧情"), ("旧梦剧场", 2018, "歌舞"), ("星期八", 2024, "奇幻 · 喜剧"),
+    ("候鸟", 2015, "剧情"), ("隔壁的宇航员", 2021, "科幻 · 喜剧"), ("灯塔守望者", 2023, "冒险 · 剧情"),
+]
+POSTERS = ["wugang", "xinghe", "zhulin", "zhifeiji"]
+
+
+def fail(message):
+    print(f"bench: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+# --- Building what is measured ----------------------------------------------------------------
+
+def build_program(program):
+    if program.exists():
+        return
+    if program != ROOT / "build" / "tavelin":
+        fail(f"no program at {program}")
+    print("bench: building the program (scripts/build)", flush=True)
+    if subprocess.run([str(ROOT / "scripts" / "build")]).returncode != 0 or not program.exists():
+        fail("scripts/build did not make build/tavelin (scripts/setup installs what it needs)")
+
+
+def build_bare():
+    source = BENCH / "bare.cpp"
+    if BARE.exists() and BARE.stat().st_mtime >= source.stat().st_mtime:
+        return
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6WebEngineWidgets"], capture_output=True, text=True)
+    if flags.returncode != 0:
+        fail("pkg-config knows no Qt6WebEngineWidgets (apt-get install qt6-webengine-dev)")
+    BARE.parent.mkdir(exist_ok=True)
+    print(f"bench: building {BARE.relative_to(ROOT)}", flush=True)
+    # The program's own flags (RelWithDebInfo), so that both are built alike.
+    command = ["c++", "-std=c++17", "-O2", "-g", "-DNDEBUG", "-fPIC", str(source), *flags.stdout.split(), "-o", str(BARE)]
+    if subprocess.run(command).returncode != 0:
+        fail("the bare program did not build")
+
+
+# --- The network namespace and the display ----------------------------------------------------
+
+def enter_namespace():
+    """Re-runs this script in a network namespace of its own with only loopback up."""
+    if not shutil.which("unshare") or not shutil.which("ip"):
+        fail("needs unshare (util-linux) and ip (iproute2)")
+    # As root a plain network namespace; otherwise one inside a user namespace of its own.
+    unshare = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
+    inner = 'ip link set lo up && exec "$@"'
+    env = dict(os.environ, **{IN_NETNS: "1"})
+    os.execvpe(unshare[0], [*unshare, "sh", "-c", inner, "sh", sys.executable, *sys.argv], env)
+
+
+def check_namespace():
+    interfaces = [name for _, name in socket.if_nameindex()]
+    if interfaces != ["lo"]:
+        fail(f"the network namespace has interfaces {interfaces}, not loopback alone")
+
+
+class Display:
+    """$DISPLAY when set, else an Xvfb of its own with jwm on it when jwm is installed."""
+
+    def __init__(self, work):
+        self.processes = []
+        if os.environ.get("DISPLAY"):
+            self.name = os.environ["DISPLAY"]
+            return
+        if not shutil.which("Xvfb"):
+            fail("no DISPLAY and no Xvfb (apt-get install xvfb)")
+        # A number of its own, well above those that -displayfd hands out to the test sessions.
+        number = next((n for n in range(70, 100)
+                       if not Path(f"/tmp/.X{n}-lock").exists() and not Path(f"/tmp/.X11-unix/X{n}").exists()), None)
+        if number is None:
+            fail("no free X display number from 70 to 99")
+        log = open(work / "xvfb.log", "w")
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=log, stderr=log)
+        self.processes.append(xvfb)
+        for _ in range(200):
+            if Path(f"/tmp/.X11-unix/X{number}").exists() or xvfb.poll() is not None:
+                break
+            time.sleep(0.05)
+        if xvfb.poll() is not None or not Path(f"/tmp/.X11-unix/X{number}").exists():
+            fail(f"Xvfb did not start:\n{(work / 'xvfb.log').read_text()}")
+        self.name = f":{number}"
+        if shutil.which("jwm"):
+            env = dict(os.environ, DISPLAY=self.name)
+            self.processes.append(subprocess.Popen(["jwm", "-f", str(ROOT / "tests" / "jwmrc")], env=env,
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            time.sleep(1)  # jwm takes the screen before the first window maps
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            process.wait()
+
+
+# --- The loopback portal ----------------------------------------------------------------------
+
+class Portal(http.server.ThreadingHTTPServer):
+    """Serves the 30-film page and notes when a page reports its load event."""
+
+    daemon_threads = True
+
+    def __init__(self):
+        super().__init__(("127.0.0.1", 0), PortalHandler)
+        self.template = (BENCH / "portal.html").read_text(encoding="utf-8")
+        self.changed = threading.Condition()
+        self.loads = []        # (run, page, monotonic time of arrival)
+        self.stepping = set()  # runs whose pages ask where to go next
+        self.targets = {}      # run -> number of navigations it is to make
+        self.handed = {}       # run -> number of navigations handed out so far
+        self.current_run = ""  # the run that the start page names
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    @property
+    def start_url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}/?re=app&ver=1.0"
+
+    def page(self, run, page):
+        order = FILMS if page != "b" else FILMS[::-1]
+        cards = "\n".join(
+            f'      <li class="card"><a href="/nav/{"b" if page == "a" else "a"}">\n'
+            f'        <img src="/media/posters/{POSTERS[i % len(POSTERS)]}.svg" alt="《{title}》海报" width="200" height="300">\n'
+            f"        <h3>{title}</h3>\n        <p>{year} · {genres}</p>\n      </a></li>"
+            for i, (title, year, genres) in enumerate(order))
+        heading = "片库" if page == "b" else "热门推荐"
+        values = {"HEADING": heading, "CARDS": cards, "RUN": run, "PAGE": page,
+                  "STEPPING": "true" if run in self.stepping else "false"}
+        text = self.template
+        for key, value in values.items():
+            text = text.replace("{{" + key + "}}", value)
+        return text.encode()
+
+    def note_load(self, run, page):
+        with self.changed:
+            self.loads.append((run, page, time.monotonic()))
+            self.changed.notify_all()
+
+    def next_step(self, run):
+        with self.changed:
+            if self.handed.get(run, 0) >= self.targets.get(run, 0):
+                return ""
+            self.handed[run] = self.handed.get(run, 0) + 1
+            return "/nav/a" if self.handed[run] % 2 else "/nav/b"
+
+    def wait_load(self, run, after, count=1, pages=("start",), timeout=LOAD_TIMEOUT):
+        """The arrival time of the count-th load of one of pages in run after the time after."""
+        deadline = time.monotonic() + timeout
+        with self.changed:
+            while True:
+                seen = [t for r, p, t in self.loads if r == run and p in pages and t > after]
+                if len(seen) >= count:
+                    return seen[count - 1]
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    return None
+                self.changed.wait(left)
+
+    def drive(self, run, navigations):
+        with self.changed:
+            self.targets[run] = navigations
+
+
+class PortalHandler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        url = urllib.parse.urlsplit(self.path)
+        query = dict(urllib.parse.parse_qsl(url.query))
+        run = query.get("run", "")
+        if url.path == "/loaded":
+            self.server.note_load(run, query.get("page", ""))
+            self.reply(204, b"", "text/plain")
+        elif url.path == "/step":
+            self.reply(200, self.server.next_step(run).encode(), "text/plain")
+        elif url.path in ("/", "/nav/a", "/nav/b"):
+            page = "start" if url.path == "/" else url.path[-1]
+            self.reply(200, self.server.page(self.server.current_run, page), "text/html; charset=utf-8")
+        else:
+            self.send_file(url.path)
+
+    def send_file(self, path):
+        target = (SITE / path.lstrip("/")).resolve()
+        types = {".css": "text/css", ".svg": "image/svg+xml"}
+        if SITE in target.parents and target.is_file() and target.suffix in types:
+            self.reply(200, target.read_bytes(), types[target.suffix])
+        else:
+            self.reply(404, b"not here", "text/plain")
+
+    def reply(self, status, body, kind):
+        self.send_response(status)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-store")
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+# --- Processes --------------------------------------------------------------------------------
+
+def stat_fields(pid):
+    """The fields of /proc/PID/stat after the command name (state is [0], ppid [1])."""
+    text = Path(f"/proc/{pid}/stat").read_text()
+    return text[text.rindex(")") + 2:].split()
+
+
+def processes_of(main_pid):
+    """The main process, its descendants, and whatever else runs in its session."""
+    parents, sessions = {}, {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                fields = stat_fields(entry)
+            except (OSError, ValueError):
+                continue
+            parents[int(entry)] = int(fields[1])
+            sessions[int(entry)] = int(fields[3])
+    found = {pid for pid, session in sessions.items() if session == main_pid} | {main_pid}
+    grew = True
+    while grew:
+        more = {pid for pid, parent in parents.items() if parent in found} - found
+        found |= more
+        grew = bool(more)
+    return sorted(pid for pid in found if pid in parents)
+
+
+def memory_mib(pid):
+    """PSS and USS (private pages alone) of one process. A process's PSS also shrinks when other
+    processes on the machine map the same libraries; its USS does not."""
+    fields = {}
+    try:
+        for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines():
+            name, _, rest = line.partition(":")
+            if rest.strip().endswith("kB"):
+                fields[name] = int(rest.split()[0])
+    except OSError:
+        pass
+    uss = fields.get("Private_Clean", 0) + fields.get("Private_Dirty", 0)
+    return {"pss": fields.get("Pss", 0) / 1024, "uss": uss / 1024}
+
+
+def cpu_ticks(pid):
+    fields = stat_fields(pid)
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def running(pid):
+    try:
+        return stat_fields(pid)[0] != "Z"
+    except OSError:
+        return False
+
+
+def cmdline(pid):
+    try:
+        return Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")
+    except OSError:
+        return []
+
+
+class Run:
+    """One program started on a fresh profile in a temporary folder."""
+
+    def __init__(self, program, portal, display, work, run_id):
+        self.program, self.portal = program, portal
+        self.id = run_id
+        self.dir = Path(tempfile.mkdtemp(prefix=f"{run_id}-", dir=work))
+        home = self.dir / "home"
+        env = dict(os.environ, DISPLAY=display.name, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                   XDG_DATA_HOME=str(home / ".local/share"), XDG_CACHE_HOME=str(home / ".cache"),
+                   XDG_RUNTIME_DIR=str(self.dir / "runtime"))
+        env.pop("SESSION_MANAGER", None)
+        for folder in ("runtime", "home/.config", "home/.local/share", "home/.cache"):
+            (self.dir / folder).mkdir(parents=True, mode=0o700)
+        if os.geteuid() == 0:
+            # The engine's sandbox cannot run as root; only this benchmark turns it off.
+            env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        portal.current_run = run_id
+        self.log = open(self.dir / "output.log", "wb")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(program.command(portal, self.dir, home), env=env, cwd=self.dir,
+                                        stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
+                                        start_new_session=True)
+
+    def wait_load(self, after=None, timeout=LOAD_TIMEOUT, **kwargs):
+        """The arrival of the load report asked for; the end of the process or of the time
+        allowed ends the benchmark with what the program said."""
+        deadline = time.monotonic() + timeout
+        arrived = None
+        while arrived is None and self.process.poll() is None and time.monotonic() < deadline:
+            arrived = self.portal.wait_load(self.id, self.started if after is None else after, timeout=1, **kwargs)
+        if arrived is None:
+            ended = self.process.poll()
+            self.stop()
+            tail = (self.dir / "output.log").read_text(errors="replace")[-3000:]
+            state = f"it ended with status {ended}" if ended is not None else f"none within {timeout:.0f} s"
+            fail(f"{self.program.name}: no load reported ({state}); its output:\n{tail}")
+        return arrived
+
+    def memory_total(self):
+        each = [memory_mib(pid) for pid in processes_of(self.process.pid)]
+        return {"processes": len(each), **{key: sum(m[key] for m in each) for key in ("pss", "uss")}}
+
+    def cpu_percent(self, seconds):
+        before, begun = cpu_ticks(self.process.pid), time.monotonic()
+        time.sleep(seconds)
+        after, ended = cpu_ticks(self.process.pid), time.monotonic()
+        return 100.0 * (after - before) / CLK_TCK / (ended - begun)
+
+    def renderers(self):
+        """The page's renderer processes: those that say so, and those that the engine's
+        sandboxed zygote forked, which keep the zygote's command line."""
+        def is_renderer(pid):
+            own = cmdline(pid)
+            try:
+                parent = cmdline(int(stat_fields(pid)[1]))
+            except OSError:
+                return False
+            forked = b"--type=zygote" in parent and b"--no-zygote-sandbox" not in parent
+            return b"--type=renderer" in own or forked
+        return [pid for pid in processes_of(self.process.pid) if is_renderer(pid)]
+
+    def stop(self):
+        pids = processes_of(self.process.pid)
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            for pid in pids:
+                try:
+                    os.kill(pid, sig)
+                except ProcessLookupError:
+                    pass
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+            pids = [pid for pid in pids if running(pid)]
+            if not pids:
+                break
+        self.process.wait()
+        self.log.close()
+
+
+class Program:
+    def __init__(self, key, name, argv):
+        self.key, self.name, self.argv = key, name, argv
+
+    def command(self, portal, folder, home):
+        return [*self.argv, portal.start_url]
+
+
+class Ours(Program):
+    def command(self, portal, folder, home):
+        # The store points the program at this portal; everything else is a first start.
+        store = home / ".config" / STORE_PATH
+        store.parent.mkdir(parents=True)
+        host = f"127.0.0.1:{portal.server_address[1]}"
+        store.write_text(f'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\{STORE_KEY}]\r\n'
+                         f'"PortalHost"="{host}"\r\n', encoding="utf-8")
+        return list(self.argv)
+
+
+class Chromium(Program):
+    def command(self, portal, folder, home):
+        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+        return [*self.argv, f"--app={portal.start_url}", f"--user-data-dir={folder / 'chromium'}", "--no-first-run",
+                "--no-default-browser-check", "--password-store=basic", *sandbox]
+
+
+# --- Measuring --------------------------------------------------------------------------------
+
+def measure_round(program, portal, display, work, run_id, settle, idle):
+    run = Run(program, portal, display, work, run_id)
+    try:
+        loaded = run.wait_load()
+        time.sleep(settle)
+        memory = run.memory_total()
+        cpu = run.cpu_percent(idle)
+        return {"load": loaded - run.started, **memory, "cpu": cpu}
+    finally:
+        run.stop()
+
+
+def measure_ours_alone(program, portal, display, work, settle, navigations):
+    run_id = "ours-alone"
+    portal.stepping.add(run_id)
+    run = Run(program, portal, display, work, run_id)
+    try:
+        loaded = run.wait_load()
+        time.sleep(settle)
+        renderers = run.renderers()
+        if not renderers:
+            fail(f"{program.name}: no renderer process found")
+        victim = max(renderers, key=lambda pid: memory_mib(pid)["pss"])
+        killed = time.monotonic()
+        os.kill(victim, signal.SIGKILL)
+        shown_again = run.wait_load(after=killed)
+        time.sleep(settle)
+
+        results = {"renderers": len(renderers), "recover": shown_again - killed}
+        for count in (10, navigations):
+            portal.drive(run_id, count)
+            run.wait_load(after=loaded, count=count, pages=("a", "b"), timeout=LOAD_TIMEOUT + count)
+            time.sleep(settle)
+            # The engine frees some memory only seconds later: of five readings a second apart
+            # the lowest, so that a passing peak is not taken for growth.
+            readings = []
+            for _ in range(5):
+                readings.append(memory_mib(run.process.pid))
+                time.sleep(1)
+            results[count] = {key: min(r[key] for r in readings) for key in ("pss", "uss")}
+        results["growth"] = {key: results[navigations][key] - results[10][key] for key in ("pss", "uss")}
+        return results
+    finally:
+        run.stop()
+
+
+def report(programs, results, alone, args):
+    columns = [("load", "start → load (s)", 2), ("pss", "PSS, all procs (MiB)", 1),
+               ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 2)]
+    median = {(key, column): statistics.median(r[column] for r in results[key])
+              for key in results for column, _, _ in columns}
+
+    def row(label, cells):
+        print(f"{label:26}" + "".join(f"{cell:>24}" for cell in cells))
+
+    print()
+    print(f"{args.rounds} rounds after 1 warm-up, {time.strftime('%Y-%m-%d %H:%M %Z')}, {os.cpu_count()} CPUs, "
+          f"load average {os.getloadavg()[0]:.1f}; median (min–max); CPU is counted in ticks of "
+          f"{100 / CLK_TCK / args.idle:.2f} %")
+    row("", [title for _, title, _ in columns])
+    for program in programs:
+        cells = []
+        for column, _, digits in columns:
+            values = [r[column] for r in results[program.key]]
+            cells.append(f"{median[program.key, column]:.{digits}f} ({min(values):.{digits}f}–{max(values):.{digits}f})")
+        row(f"{program.key} {program.name}", cells)
+    row("A/B of the medians", [f"{median['A', c] / median['B', c]:.2f} ×" if median["B", c] else "–"
+                               for c, _, _ in columns])
+    row("A−B of the medians", ["", *(f"{median['A', c] - median['B', c]:+.1f} MiB" for c in ("pss", "uss")), ""])
+    print()
+    growth = alone["growth"]
+    for key, name in (("pss", "PSS"), ("uss", "USS")):
+        print(f"A alone: main-process {name} (lowest of 5 readings) after 10 navigations {alone[10][key]:.1f} MiB, after {args.navigations} "
+              f"{alone[args.navigations][key]:.1f} MiB: growth {growth[key]:+.1f} MiB")
+    print(f"A alone: renderer killed (the largest of {alone['renderers']} renderer processes) → page shown again in {alone['recover']:.2f} s")
+    print()
+    targets = [("(a) load ≤ 1.00 × bare", median["A", "load"] <= median["B", "load"]),
+               ("(b) PSS ≤ bare + 5 MiB", median["A", "pss"] <= median["B", "pss"] + 5),
+               ("(c) idle CPU < 0.1 %", median["A", "cpu"] < 0.1),
+               ("(d) PSS growth ≤ 5 MiB", growth["pss"] <= 5)]
+    print("Targets: " + "; ".join(f"{name}: {'met' if met else 'NOT met'}" for name, met in targets))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rounds", type=int, default=5, help="measured rounds after one warm-up (default 5)")
+    parser.add_argument("--program", type=Path, default=ROOT / "build" / "tavelin", help="our program (build/tavelin)")
+    parser.add_argument("--navigations", type=int, default=200, help="navigations for the memory-growth run")
+    parser.add_argument("--settle", type=float, default=3, help="seconds after a load before PSS is read")
+    parser.add_argument("--idle", type=float, default=10, help="idle seconds over which CPU use is taken")
+    parser.add_argument("--no-chromium", action="store_true", help="leave Chromium out even when installed")
+    args = parser.parse_args()
+    if args.rounds < 1 or args.navigations <= 10:
+        parser.error("--rounds must be at least 1 and --navigations more than 10")
+    args.program = args.program.resolve()
+
+    if os.environ.get(IN_NETNS) != "1":
+        build_program(args.program)
+        build_bare()
+        enter_namespace()
+    check_namespace()
+
+    programs = [Ours("A", "ours (tavelin)", [str(args.program)]),
+                Program("B", "bare QWebEngineView", [str(BARE)])]
+    chromium = shutil.which("chromium")
+    if chromium and not args.no_chromium:
+        programs.append(Chromium("C", "chromium --app", [chromium]))
+    else:
+        print("bench: chromium is not installed (or left out): measuring ours and the bare program only")
+
+    work = Path(tempfile.mkdtemp(prefix="tavelin-bench-"))
+    display = Display(work)
+    portal = Portal()
+    try:
+        print(f"bench: portal {portal.start_url}, display {display.name}, work in {work}", flush=True)
+        results = {program.key: [] for program in programs}
+        for number in range(args.rounds + 1):
+            # Alternate the order, so that no program always follows the same other one.
+            order = programs if number % 2 == 0 else programs[::-1]
+            for program in order:
+                measured = measure_round(program, portal, display, work, f"{program.key}{number}", args.settle,
+                                         args.idle)
+                label = "warm-up" if number == 0 else f"round {number}"
+                print(f"  {label:9} {program.key} {program.name:22} load {measured['load']:.2f} s  "
+                      f"PSS {measured['pss']:.1f} MiB  USS {measured['uss']:.1f} MiB ({measured['processes']} processes)  "
+                      f"CPU {measured['cpu']:.2f} %",
+                      flush=True)
+                if number:
+                    results[program.key].append(measured)
+        print("  ours alone: renderer kill and navigations", flush=True)
+        alone = measure_ours_alone(programs[0], portal, display, work, args.settle, args.navigations)
+        report(programs, results, alone, args)
+    finally:
+        portal.shutdown()
+        display.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
