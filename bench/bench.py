@@ -35,7 +35,6 @@ IN_NETNS = "TAVELIN_BENCH_IN_NETNS"
 STORE_KEY = "Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"
 STORE_PATH = "应用程序向导生成的本地应用程序/Tavelin.reg"
 LOAD_TIMEOUT = 90
-CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 # The portal's films: title, year and genres; the posters are the demo portal's, in turn.
 FILMS = [
@@ -288,9 +287,16 @@ def memory_mib(pid):
     return {"pss": fields.get("Pss", 0) / 1024, "uss": uss / 1024}
 
 
-def cpu_ticks(pid):
-    fields = stat_fields(pid)
-    return int(fields[11]) + int(fields[12])  # utime + stime
+def cpu_seconds(pid):
+    """CPU time of all the process's threads, to the nanosecond (the first field of each
+    thread's schedstat), where utime and stime count only whole clock ticks."""
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except (OSError, IndexError, ValueError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
 
 
 def running(pid):
@@ -351,10 +357,10 @@ class Run:
         return {"processes": len(each), **{key: sum(m[key] for m in each) for key in ("pss", "uss")}}
 
     def cpu_percent(self, seconds):
-        before, begun = cpu_ticks(self.process.pid), time.monotonic()
+        before, begun = cpu_seconds(self.process.pid), time.monotonic()
         time.sleep(seconds)
-        after, ended = cpu_ticks(self.process.pid), time.monotonic()
-        return 100.0 * (after - before) / CLK_TCK / (ended - begun)
+        after, ended = cpu_seconds(self.process.pid), time.monotonic()
+        return 100.0 * (after - before) / (ended - begun)
 
     def renderers(self):
         """The page's renderer processes: those that say so, and those that the engine's
@@ -464,7 +470,7 @@ def measure_ours_alone(program, portal, display, work, settle, navigations):
 
 def report(programs, results, alone, args):
     columns = [("load", "start → load (s)", 2), ("pss", "PSS, all procs (MiB)", 1),
-               ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 2)]
+               ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 3)]
     median = {(key, column): statistics.median(r[column] for r in results[key])
               for key in results for column, _, _ in columns}
 
@@ -473,8 +479,7 @@ def report(programs, results, alone, args):
 
     print()
     print(f"{args.rounds} rounds after 1 warm-up, {time.strftime('%Y-%m-%d %H:%M %Z')}, {os.cpu_count()} CPUs, "
-          f"load average {os.getloadavg()[0]:.1f}; median (min–max); CPU is counted in ticks of "
-          f"{100 / CLK_TCK / args.idle:.2f} %")
+          f"load average {os.getloadavg()[0]:.1f}; median (min–max)")
     row("", [title for _, title, _ in columns])
     for program in programs:
         cells = []
@@ -541,7 +546,7 @@ def main():
                 label = "warm-up" if number == 0 else f"round {number}"
                 print(f"  {label:9} {program.key} {program.name:22} load {measured['load']:.2f} s  "
                       f"PSS {measured['pss']:.1f} MiB  USS {measured['uss']:.1f} MiB ({measured['processes']} processes)  "
-                      f"CPU {measured['cpu']:.2f} %",
+                      f"CPU {measured['cpu']:.3f} %",
                       flush=True)
                 if number:
                     results[program.key].append(measured)
