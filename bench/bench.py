@@ -31,6 +31,9 @@ ROOT = Path(__file__).resolve().parent.parent
 BENCH = ROOT / "bench"
 SITE = ROOT / "demo" / "site"
 BARE = ROOT / "build-bench" / "bare"
+# The size of the program's window at a first start on a screen of 1280 by 1024 pixels (at most
+# 1024 by 720): the bare window opens at it too (Qt's -geometry option), for the same area drawn.
+OURS_FIRST_SIZE = "1024x720"
 IN_NETNS = "TAVELIN_BENCH_IN_NETNS"
 STORE_KEY = "Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"
 STORE_PATH = "应用程序向导生成的本地应用程序/Tavelin.reg"
@@ -524,7 +527,7 @@ def main():
     check_namespace()
 
     programs = [Ours("A", "ours (tavelin)", [str(args.program)]),
-                Program("B", "bare QWebEngineView", [str(BARE)])]
+                Program("B", "bare QWebEngineView", [str(BARE), "-geometry", OURS_FIRST_SIZE])]
     chromium = shutil.which("chromium")
     if chromium and not args.no_chromium:
         programs.append(Chromium("C", "chromium --app", [chromium]))
