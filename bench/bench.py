@@ -6,8 +6,8 @@ The whole run happens in a network namespace of its own with only loopback up, s
 leave the machine. Every run of every program starts from a fresh profile. Per program: the time
 from process start to the start page's load event (the page tells the server), the PSS of all
 its processes 3 s later, and the main process's CPU use over the 10 idle seconds after that.
-For our program alone: the main process's PSS after 200 navigations against after 10, and the
-time from its renderer being killed to the page being shown again.
+For our program and the bare one: the main process's PSS after 200 navigations against after 10;
+for ours alone, the time from its renderer being killed to the page being shown again.
 
     python3 bench/bench.py [--rounds 5] [--program build/tavelin]
 """
@@ -437,12 +437,21 @@ def measure_round(program, portal, display, work, run_id, settle, idle):
         run.stop()
 
 
-def measure_ours_alone(program, portal, display, work, settle, navigations):
-    run_id = "ours-alone"
-    portal.stepping.add(run_id)
-    run = Run(program, portal, display, work, run_id)
+def lowest_memory(pid):
+    """The main process's memory, the lowest of five readings a second apart: the engine frees
+    some memory only seconds later, and a passing peak is not growth."""
+    readings = []
+    for _ in range(5):
+        readings.append(memory_mib(pid))
+        time.sleep(1)
+    return {key: min(r[key] for r in readings) for key in ("pss", "uss")}
+
+
+def measure_recovery(program, portal, display, work, settle):
+    """The time from the page's renderer being killed to the page shown again."""
+    run = Run(program, portal, display, work, "recovery")
     try:
-        loaded = run.wait_load()
+        run.wait_load()
         time.sleep(settle)
         renderers = run.renderers()
         if not renderers:
@@ -450,28 +459,31 @@ def measure_ours_alone(program, portal, display, work, settle, navigations):
         victim = max(renderers, key=lambda pid: memory_mib(pid)["pss"])
         killed = time.monotonic()
         os.kill(victim, signal.SIGKILL)
-        shown_again = run.wait_load(after=killed)
-        time.sleep(settle)
+        return {"renderers": len(renderers), "recover": run.wait_load(after=killed) - killed}
+    finally:
+        run.stop()
 
-        results = {"renderers": len(renderers), "recover": shown_again - killed}
+
+def measure_navigations(program, portal, display, work, settle, navigations):
+    """The main process's memory after 10 navigations between two pages and after all of them."""
+    run_id = f"{program.key}-navigating"
+    portal.stepping.add(run_id)
+    run = Run(program, portal, display, work, run_id)
+    try:
+        loaded = run.wait_load()
+        results = {}
         for count in (10, navigations):
             portal.drive(run_id, count)
             run.wait_load(after=loaded, count=count, pages=("a", "b"), timeout=LOAD_TIMEOUT + count)
             time.sleep(settle)
-            # The engine frees some memory only seconds later: of five readings a second apart
-            # the lowest, so that a passing peak is not taken for growth.
-            readings = []
-            for _ in range(5):
-                readings.append(memory_mib(run.process.pid))
-                time.sleep(1)
-            results[count] = {key: min(r[key] for r in readings) for key in ("pss", "uss")}
+            results[count] = lowest_memory(run.process.pid)
         results["growth"] = {key: results[navigations][key] - results[10][key] for key in ("pss", "uss")}
         return results
     finally:
         run.stop()
 
 
-def report(programs, results, alone, args):
+def report(programs, results, navigated, recovery, args):
     columns = [("load", "start → load (s)", 2), ("pss", "PSS, all procs (MiB)", 1),
                ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 3)]
     median = {(key, column): statistics.median(r[column] for r in results[key])
@@ -494,11 +506,14 @@ def report(programs, results, alone, args):
                                for c, _, _ in columns])
     row("A−B of the medians", ["", *(f"{median['A', c] - median['B', c]:+.1f} MiB" for c in ("pss", "uss")), ""])
     print()
-    growth = alone["growth"]
     for key, name in (("pss", "PSS"), ("uss", "USS")):
-        print(f"A alone: main-process {name} (lowest of 5 readings) after 10 navigations {alone[10][key]:.1f} MiB, after {args.navigations} "
-              f"{alone[args.navigations][key]:.1f} MiB: growth {growth[key]:+.1f} MiB")
-    print(f"A alone: renderer killed (the largest of {alone['renderers']} renderer processes) → page shown again in {alone['recover']:.2f} s")
+        for program in programs[:2]:
+            alone = navigated[program.key]
+            print(f"{program.key}: main-process {name} (lowest of 5 readings) after 10 navigations {alone[10][key]:.1f} MiB, "
+                  f"after {args.navigations} {alone[args.navigations][key]:.1f} MiB: growth {alone['growth'][key]:+.1f} MiB")
+    growth = navigated["A"]["growth"]
+    print(f"A: renderer killed (the largest of {recovery['renderers']} renderer processes) → page shown again in "
+          f"{recovery['recover']:.2f} s")
     print()
     targets = [("(a) load ≤ 1.00 × bare", median["A", "load"] <= median["B", "load"]),
                ("(b) PSS ≤ bare + 5 MiB", median["A", "pss"] <= median["B", "pss"] + 5),
@@ -553,9 +568,11 @@ def main():
                       flush=True)
                 if number:
                     results[program.key].append(measured)
-        print("  ours alone: renderer kill and navigations", flush=True)
-        alone = measure_ours_alone(programs[0], portal, display, work, args.settle, args.navigations)
-        report(programs, results, alone, args)
+        print("  navigations (ours and the bare program), and ours with its renderer killed", flush=True)
+        navigated = {program.key: measure_navigations(program, portal, display, work, args.settle, args.navigations)
+                     for program in programs[:2]}
+        recovery = measure_recovery(programs[0], portal, display, work, args.settle)
+        report(programs, results, navigated, recovery, args)
     finally:
         portal.shutdown()
         display.close()
