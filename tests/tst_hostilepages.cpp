@@ -124,8 +124,8 @@ private slots:
     void downloadsAreRefused_data();
     void downloadsAreRefused();
     void neverEndingPageLeavesBackReloadAndClose();
-    void busyPageStillTakesTheToolbar_data();
-    void busyPageStillTakesTheToolbar();
+    void busyPageStillTakesKeysAndTheToolbar_data();
+    void busyPageStillTakesKeysAndTheToolbar();
 
 private:
     // Starts the program on a portal whose start page has this body.
@@ -487,7 +487,7 @@ void TestHostilePages::neverEndingPageLeavesBackReloadAndClose()
     QVERIFY(closeEndsTheProgram());
 }
 
-void TestHostilePages::busyPageStillTakesTheToolbar_data()
+void TestHostilePages::busyPageStillTakesKeysAndTheToolbar_data()
 {
     QTest::addColumn<QByteArray>("work");
     QTest::newRow("endless loop") << QByteArray("for (;;) {}");
@@ -495,7 +495,7 @@ void TestHostilePages::busyPageStillTakesTheToolbar_data()
     QTest::newRow("endless questions") << QByteArray("for (;;) { confirm('x'); prompt('y'); }");
 }
 
-void TestHostilePages::busyPageStillTakesTheToolbar()
+void TestHostilePages::busyPageStillTakesKeysAndTheToolbar()
 {
     QFETCH(QByteArray, work);
     ShownWindows shown;
@@ -503,6 +503,11 @@ void TestHostilePages::busyPageStillTakesTheToolbar()
                   + " })\">忙</button>"));
     clickElement(u"spin"_s);
     QTRY_COMPARE(page()->title(), u"spinning"_s);
+    // A key pressed over the page still reaches the frame: Caps Lock turns its pane.
+    const CMFCStatusBar& status = m_session->frame()->statusBar();
+    const bool capsLit = status.IsPaneEnabled(1);
+    XTestInput::keyClick(XK_Caps_Lock);
+    QTRY_COMPARE(status.IsPaneEnabled(1), !capsLit);
     // The frame still takes the user's click on Reload, and the close.
     const qsizetype before = requestsFor(u"/?re=app&ver=1.0"_s);
     clickToolbar(2);
