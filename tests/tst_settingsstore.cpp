@@ -548,6 +548,10 @@ void TestSettingsStore::killedSaveLeavesAWholeFile()
         instance.setProcessChannelMode(QProcess::ForwardedChannels);
         instance.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWriterSwitch), u"K"_s, u"1000000"_s});
         QVERIFY(instance.waitForStarted());
+        // However slowly instances start (a sanitized build is slow), one save lands before
+        // the first kill.
+        if (round == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(CSettingsStore::ReadValueAt(kWorkspace, u"K0"_s, -1) == 0, 60000);
         QThread::msleep(QRandomGenerator::global()->bounded(40, 400));
         instance.kill();
         QVERIFY(instance.waitForFinished());
