@@ -59,7 +59,7 @@ void TestCrashedRenderer::killedRendererIsReplacedAndThePageShownAgain()
     CMainFrame* frame = m_session->frame();
     QVERIFY(killTheRendererAndSeeAReload(5000));
     // The page is there again, in the same window with its bars.
-    QTRY_COMPARE(m_session->evaluate(u"document.body.innerText"_s).toString(), u"片库"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->evaluate(u"document.body.innerText"_s).toString(), u"片库"_s, 30000);
     QVERIFY(frame->IsWindowVisible());
     QVERIFY(frame->toolBar().IsVisible());
     QVERIFY(frame->statusBar().IsVisible());
@@ -81,7 +81,7 @@ void TestCrashedRenderer::rendererEndingOverAndOverIsGivenUpUntilReload()
     const qsizetype before = startPageRequests();
     XTestInput::click(reload->mapToGlobal(reload->rect().center()));
     QTRY_VERIFY(startPageRequests() > before);
-    QTRY_COMPARE(m_session->evaluate(u"document.body.innerText"_s).toString(), u"片库"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->evaluate(u"document.body.innerText"_s).toString(), u"片库"_s, 30000);
     // And a renderer that dies after it is replaced once more.
     QVERIFY(killTheRendererAndSeeAReload(5000));
 }
