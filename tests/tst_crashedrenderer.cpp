@@ -7,6 +7,7 @@
 #include "PortalSession.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QWebEnginePage>
@@ -79,9 +80,13 @@ void TestCrashedRenderer::rendererEndingOverAndOverIsGivenUpUntilReload()
     auto* bar = static_cast<QToolBar*>(m_session->frame()->toolBar().GetSafeHwnd());
     QWidget* reload = bar->widgetForAction(bar->actions().at(2));
     const qsizetype before = startPageRequests();
+    // The text is read once the load that the click started is over: until then the page
+    // may still hold the document from before.
+    QSignalSpy loaded(m_session->control()->page(), &QWebEnginePage::loadFinished);
     XTestInput::click(reload->mapToGlobal(reload->rect().center()));
     QTRY_VERIFY(startPageRequests() > before);
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->evaluate(u"document.body.innerText"_s).toString(), u"片库"_s, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    QCOMPARE(m_session->evaluate(u"document.body.innerText"_s).toString(), u"片库"_s);
     // And a renderer that dies after it is replaced once more.
     QVERIFY(killTheRendererAndSeeAReload(5000));
 }
