@@ -1,5 +1,6 @@
 #include "WebBrowserControl.h"
 #include "CrashedPageReloader.h"
+#include "FreedMemoryReturn.h"
 #include "FullScreenMode.h"
 #include "NewBrowserWindow.h"
 #include "WebBrowserEventSource.h"
@@ -21,6 +22,7 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
     // Pop-ups that a script opens on its own are blocked; those the user asked for are not.
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     new WebBrowserEventSource(m_page);
+    ReturnFreedMemoryAfterLoads(m_page);
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { openNewWindow(request); });
 }

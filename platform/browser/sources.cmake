@@ -1,5 +1,6 @@
 target_sources(tavelin_platform PRIVATE
     browser/CrashedPageReloader.cpp browser/CrashedPageReloader.h
+    browser/FreedMemoryReturn.cpp browser/FreedMemoryReturn.h
     browser/FullScreenMode.cpp browser/FullScreenMode.h
     browser/FullScreenWindow.cpp browser/FullScreenWindow.h
     browser/HostedWebView.cpp browser/HostedWebView.h
