@@ -6,8 +6,9 @@ The whole run happens in a network namespace of its own with only loopback up, s
 leave the machine. Every run of every program starts from a fresh profile. Per program: the time
 from process start to the start page's load event (the page tells the server), the PSS of all
 its processes 3 s later, and the main process's CPU use over the 10 idle seconds after that.
-For our program and the bare one: the main process's PSS after 200 navigations against after 10;
-for ours alone, the time from its renderer being killed to the page being shown again.
+For our program and the bare one, in alternating rounds: the main process's PSS after 200
+navigations against after 10; for ours alone, the time from its renderer being killed to the page
+being shown again.
 
     python3 bench/bench.py [--rounds 5] [--program build/tavelin]
 """
@@ -464,9 +465,8 @@ def measure_recovery(program, portal, display, work, settle):
         run.stop()
 
 
-def measure_navigations(program, portal, display, work, settle, navigations):
+def measure_navigations(program, portal, display, work, run_id, settle, navigations):
     """The main process's memory after 10 navigations between two pages and after all of them."""
-    run_id = f"{program.key}-navigating"
     portal.stepping.add(run_id)
     run = Run(program, portal, display, work, run_id)
     try:
@@ -506,19 +506,21 @@ def report(programs, results, navigated, recovery, args):
                                for c, _, _ in columns])
     row("A−B of the medians", ["", *(f"{median['A', c] - median['B', c]:+.1f} MiB" for c in ("pss", "uss")), ""])
     print()
+    growth = {}
     for key, name in (("pss", "PSS"), ("uss", "USS")):
         for program in programs[:2]:
-            alone = navigated[program.key]
-            print(f"{program.key}: main-process {name} (lowest of 5 readings) after 10 navigations {alone[10][key]:.1f} MiB, "
-                  f"after {args.navigations} {alone[args.navigations][key]:.1f} MiB: growth {alone['growth'][key]:+.1f} MiB")
-    growth = navigated["A"]["growth"]
+            values = [measured["growth"][key] for measured in navigated[program.key]]
+            growth[program.key, key] = statistics.median(values)
+            print(f"{program.key}: main-process {name} growth (lowest of 5 readings each) from 10 to {args.navigations} "
+                  f"navigations, {len(values)} rounds: {growth[program.key, key]:+.1f} MiB "
+                  f"({min(values):+.1f} to {max(values):+.1f})")
     print(f"A: renderer killed (the largest of {recovery['renderers']} renderer processes) → page shown again in "
           f"{recovery['recover']:.2f} s")
     print()
     targets = [("(a) load ≤ 1.00 × bare", median["A", "load"] <= median["B", "load"]),
                ("(b) PSS ≤ bare + 5 MiB", median["A", "pss"] <= median["B", "pss"] + 5),
                ("(c) idle CPU < 0.1 %", median["A", "cpu"] < 0.1),
-               ("(d) PSS growth ≤ 5 MiB", growth["pss"] <= 5)]
+               ("(d) PSS growth ≤ 5 MiB", growth["A", "pss"] <= 5)]
     print("Targets: " + "; ".join(f"{name}: {'met' if met else 'NOT met'}" for name, met in targets))
 
 
@@ -527,12 +529,14 @@ def main():
     parser.add_argument("--rounds", type=int, default=5, help="measured rounds after one warm-up (default 5)")
     parser.add_argument("--program", type=Path, default=ROOT / "build" / "tavelin", help="our program (build/tavelin)")
     parser.add_argument("--navigations", type=int, default=200, help="navigations for the memory-growth run")
+    parser.add_argument("--navigation-rounds", type=int, default=3,
+                        help="rounds of the navigation run, for each of ours and the bare program (default 3)")
     parser.add_argument("--settle", type=float, default=3, help="seconds after a load before PSS is read")
     parser.add_argument("--idle", type=float, default=10, help="idle seconds over which CPU use is taken")
     parser.add_argument("--no-chromium", action="store_true", help="leave Chromium out even when installed")
     args = parser.parse_args()
-    if args.rounds < 1 or args.navigations <= 10:
-        parser.error("--rounds must be at least 1 and --navigations more than 10")
+    if args.rounds < 1 or args.navigation_rounds < 1 or args.navigations <= 10:
+        parser.error("--rounds and --navigation-rounds must be at least 1 and --navigations more than 10")
     args.program = args.program.resolve()
 
     if os.environ.get(IN_NETNS) != "1":
@@ -568,9 +572,17 @@ def main():
                       flush=True)
                 if number:
                     results[program.key].append(measured)
-        print("  navigations (ours and the bare program), and ours with its renderer killed", flush=True)
-        navigated = {program.key: measure_navigations(program, portal, display, work, args.settle, args.navigations)
-                     for program in programs[:2]}
+        print("  navigations (ours and the bare program, alternating), and ours with its renderer killed", flush=True)
+        navigated = {program.key: [] for program in programs[:2]}
+        for number in range(args.navigation_rounds):
+            for program in programs[:2] if number % 2 == 0 else programs[1::-1]:
+                measured = measure_navigations(program, portal, display, work, f"{program.key}-navigating{number}",
+                                               args.settle, args.navigations)
+                print(f"  round {number + 1:<3} {program.key} {program.name:22} main-process PSS after 10 navigations "
+                      f"{measured[10]['pss']:.1f} MiB, after {args.navigations} {measured[args.navigations]['pss']:.1f} "
+                      f"MiB: growth {measured['growth']['pss']:+.1f} MiB (USS {measured['growth']['uss']:+.1f})",
+                      flush=True)
+                navigated[program.key].append(measured)
         recovery = measure_recovery(programs[0], portal, display, work, args.settle)
         report(programs, results, navigated, recovery, args)
     finally:
