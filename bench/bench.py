@@ -14,6 +14,7 @@ being shown again.
 """
 
 import argparse
+import ctypes
 import http.server
 import os
 import shutil
@@ -158,6 +159,7 @@ class Portal(http.server.ThreadingHTTPServer):
         self.changed = threading.Condition()
         self.loads = []        # (run, page, monotonic time of arrival)
         self.stepping = set()  # runs whose pages ask where to go next
+        self.busy = set()      # runs whose pages keep the program busy once loaded
         self.targets = {}      # run -> number of navigations it is to make
         self.handed = {}       # run -> number of navigations handed out so far
         self.current_run = ""  # the run that the start page names
@@ -176,7 +178,8 @@ class Portal(http.server.ThreadingHTTPServer):
             for i, (title, year, genres) in enumerate(order))
         heading = "片库" if page == "b" else "热门推荐"
         values = {"HEADING": heading, "CARDS": cards, "RUN": run, "PAGE": page,
-                  "STEPPING": "true" if run in self.stepping else "false"}
+                  "STEPPING": "true" if run in self.stepping else "false",
+                  "BUSY": "true" if run in self.busy else "false"}
         text = self.template
         for key, value in values.items():
             text = text.replace("{{" + key + "}}", value)
@@ -398,6 +401,112 @@ class Run:
         self.log.close()
 
 
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage, up to the pixel layout."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class XClient:
+    """Input through the X server's XTEST extension and pixels read back from a window, by way of
+    the X libraries that Qt itself needs (ctypes keeps the benchmark within Python's library)."""
+
+    CAPS_LOCK = 0xFFE5
+    ANY_PROPERTY_TYPE = 0
+    Z_PIXMAP = 2
+
+    def __init__(self, display_name):
+        c = ctypes
+        try:
+            self.x11, self.xtst = c.CDLL("libX11.so.6"), c.CDLL("libXtst.so.6")
+        except OSError as error:
+            fail(f"the key measurement needs libX11 and libXtst ({error})")
+        x = self.x11
+        signatures = {
+            "XOpenDisplay": (c.c_void_p, [c.c_char_p]),
+            "XCloseDisplay": (c.c_int, [c.c_void_p]),
+            "XDefaultRootWindow": (c.c_ulong, [c.c_void_p]),
+            "XInternAtom": (c.c_ulong, [c.c_void_p, c.c_char_p, c.c_int]),
+            "XGetWindowProperty": (c.c_int, [c.c_void_p, c.c_ulong, c.c_ulong, c.c_long, c.c_long, c.c_int,
+                                             c.c_ulong, c.POINTER(c.c_ulong), c.POINTER(c.c_int),
+                                             c.POINTER(c.c_ulong), c.POINTER(c.c_ulong), c.POINTER(c.c_void_p)]),
+            "XFree": (c.c_int, [c.c_void_p]),
+            "XGetGeometry": (c.c_int, [c.c_void_p, c.c_ulong, c.POINTER(c.c_ulong), c.POINTER(c.c_int),
+                                       c.POINTER(c.c_int), c.POINTER(c.c_uint), c.POINTER(c.c_uint),
+                                       c.POINTER(c.c_uint), c.POINTER(c.c_uint)]),
+            "XTranslateCoordinates": (c.c_int, [c.c_void_p, c.c_ulong, c.c_ulong, c.c_int, c.c_int,
+                                                c.POINTER(c.c_int), c.POINTER(c.c_int), c.POINTER(c.c_ulong)]),
+            "XGetImage": (c.POINTER(XImage), [c.c_void_p, c.c_ulong, c.c_int, c.c_int, c.c_uint, c.c_uint,
+                                              c.c_ulong, c.c_int]),
+            "XDestroyImage": (c.c_int, [c.POINTER(XImage)]),
+            "XKeysymToKeycode": (c.c_ubyte, [c.c_void_p, c.c_ulong]),
+            "XSync": (c.c_int, [c.c_void_p, c.c_int]),
+        }
+        for name, (result, arguments) in signatures.items():
+            function = getattr(x, name)
+            function.restype, function.argtypes = result, arguments
+        for name in ("XTestFakeKeyEvent", "XTestFakeButtonEvent"):
+            getattr(self.xtst, name).argtypes = [c.c_void_p, c.c_uint, c.c_int, c.c_ulong]
+        self.xtst.XTestFakeMotionEvent.argtypes = [c.c_void_p, c.c_int, c.c_int, c.c_int, c.c_ulong]
+        self.display = x.XOpenDisplay(display_name.encode())
+        if not self.display:
+            fail(f"cannot open X display {display_name}")
+        self.root = x.XDefaultRootWindow(self.display)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+    def _property(self, window, name):
+        c, x = ctypes, self.x11
+        kind, size, count, after, data = c.c_ulong(), c.c_int(), c.c_ulong(), c.c_ulong(), c.c_void_p()
+        atom = x.XInternAtom(self.display, name.encode(), 0)
+        if x.XGetWindowProperty(self.display, window, atom, 0, 4096, 0, self.ANY_PROPERTY_TYPE, c.byref(kind),
+                                c.byref(size), c.byref(count), c.byref(after), c.byref(data)) != 0 or not data:
+            return []
+        values = list(c.cast(data, c.POINTER(c.c_ulong))[:count.value]) if size.value == 32 else []
+        x.XFree(data)
+        return values
+
+    def window_of(self, pid):
+        """The managed top-level window of a process, by the window manager's client list."""
+        return next((w for w in self._property(self.root, "_NET_CLIENT_LIST")
+                     if self._property(w, "_NET_WM_PID") == [pid]), None)
+
+    def geometry(self, window):
+        """The window's position on the screen and its size."""
+        c, x = ctypes, self.x11
+        root, left, top, width, height, border, depth = (c.c_ulong(), c.c_int(), c.c_int(), c.c_uint(),
+                                                          c.c_uint(), c.c_uint(), c.c_uint())
+        x.XGetGeometry(self.display, window, c.byref(root), c.byref(left), c.byref(top), c.byref(width),
+                       c.byref(height), c.byref(border), c.byref(depth))
+        screen_x, screen_y, child = c.c_int(), c.c_int(), c.c_ulong()
+        x.XTranslateCoordinates(self.display, window, self.root, 0, 0, c.byref(screen_x), c.byref(screen_y),
+                                c.byref(child))
+        return screen_x.value, screen_y.value, width.value, height.value
+
+    def pixels(self, window, left, top, width, height):
+        image = self.x11.XGetImage(self.display, window, left, top, width, height, 0xFFFFFFFF, self.Z_PIXMAP)
+        if not image:
+            return b""
+        data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        self.x11.XDestroyImage(image)
+        return data
+
+    def click(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        for down in (1, 0):
+            self.xtst.XTestFakeButtonEvent(self.display, 1, down, 0)
+        self.x11.XSync(self.display, 0)
+
+    def press(self, keysym):
+        code = self.x11.XKeysymToKeycode(self.display, keysym)
+        for down in (1, 0):
+            self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
+        self.x11.XSync(self.display, 0)
+
+
 class Program:
     def __init__(self, key, name, argv):
         self.key, self.name, self.argv = key, name, argv
@@ -483,7 +592,44 @@ def measure_navigations(program, portal, display, work, run_id, settle, navigati
         run.stop()
 
 
-def report(programs, results, navigated, recovery, args):
+def measure_keys(program, portal, display, work, run_id, settle, presses, busy):
+    """The time from a Caps Lock press sent to the X server to the program's lock-key pane drawn
+    anew, on a quiet page or on one that keeps the program busy (questions without end)."""
+    if busy:
+        portal.busy.add(run_id)
+    run = Run(program, portal, display, work, run_id)
+    client = XClient(display.name)
+    try:
+        run.wait_load()
+        time.sleep(settle)
+        window = client.window_of(run.process.pid)
+        if window is None:
+            fail(f"{program.name}: no window of process {run.process.pid} in the window manager's list")
+        left, top, width, height = client.geometry(window)
+        # A click on the status bar's message pane gives the window the keyboard, harmlessly.
+        client.click(left + 40, top + height - 8)
+        time.sleep(0.5)
+        # The lock-key panes: the status bar's right end.
+        area = (window, max(0, width - 240), height - 24, min(240, width), 24)
+        times = []
+        for _ in range(presses):
+            before = client.pixels(*area)
+            sent = time.monotonic()
+            client.press(XClient.CAPS_LOCK)
+            while time.monotonic() - sent < 5:
+                if client.pixels(*area) != before:
+                    times.append(1000 * (time.monotonic() - sent))
+                    break
+            else:
+                fail(f"{program.name}: the lock-key pane did not change within 5 s of Caps Lock")
+            time.sleep(0.3)
+        return times
+    finally:
+        client.close()
+        run.stop()
+
+
+def report(programs, results, navigated, recovery, keys, args):
     columns = [("load", "start → load (s)", 2), ("pss", "PSS, all procs (MiB)", 1),
                ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 3)]
     median = {(key, column): statistics.median(r[column] for r in results[key])
@@ -516,11 +662,15 @@ def report(programs, results, navigated, recovery, args):
                   f"({min(values):+.1f} to {max(values):+.1f})")
     print(f"A: renderer killed (the largest of {recovery['renderers']} renderer processes) → page shown again in "
           f"{recovery['recover']:.2f} s")
+    for page, times in keys.items():
+        print(f"A: Caps Lock sent → lock-key pane drawn anew, {page} page, {len(times)} presses: median "
+              f"{statistics.median(times):.0f} ms ({min(times):.0f}–{max(times):.0f})")
     print()
     targets = [("(a) load ≤ 1.00 × bare", median["A", "load"] <= median["B", "load"]),
                ("(b) PSS ≤ bare + 5 MiB", median["A", "pss"] <= median["B", "pss"] + 5),
                ("(c) idle CPU < 0.1 %", median["A", "cpu"] < 0.1),
-               ("(d) PSS growth ≤ 5 MiB", growth["A", "pss"] <= 5)]
+               ("(d) PSS growth ≤ 5 MiB", growth["A", "pss"] <= 5),
+               ("(e) every key on the busy page ≤ 200 ms", max(keys["busy"]) <= 200)]
     print("Targets: " + "; ".join(f"{name}: {'met' if met else 'NOT met'}" for name, met in targets))
 
 
@@ -531,12 +681,16 @@ def main():
     parser.add_argument("--navigations", type=int, default=200, help="navigations for the memory-growth run")
     parser.add_argument("--navigation-rounds", type=int, default=3,
                         help="rounds of the navigation run, for each of ours and the bare program (default 3)")
+    parser.add_argument("--presses", type=int, default=10,
+                        help="Caps Lock presses on each page for the key measurement (even; default 10)")
     parser.add_argument("--settle", type=float, default=3, help="seconds after a load before PSS is read")
     parser.add_argument("--idle", type=float, default=10, help="idle seconds over which CPU use is taken")
     parser.add_argument("--no-chromium", action="store_true", help="leave Chromium out even when installed")
     args = parser.parse_args()
     if args.rounds < 1 or args.navigation_rounds < 1 or args.navigations <= 10:
         parser.error("--rounds and --navigation-rounds must be at least 1 and --navigations more than 10")
+    if args.presses < 2 or args.presses % 2:
+        parser.error("--presses must be even, so that Caps Lock ends as it was")
     args.program = args.program.resolve()
 
     if os.environ.get(IN_NETNS) != "1":
@@ -584,7 +738,11 @@ def main():
                       flush=True)
                 navigated[program.key].append(measured)
         recovery = measure_recovery(programs[0], portal, display, work, args.settle)
-        report(programs, results, navigated, recovery, args)
+        print("  keys, ours on a quiet page and on a busy one", flush=True)
+        keys = {page: measure_keys(programs[0], portal, display, work, f"A-keys-{page}", args.settle, args.presses,
+                                   page == "busy")
+                for page in ("quiet", "busy")}
+        report(programs, results, navigated, recovery, keys, args)
     finally:
         portal.shutdown()
         display.close()
