@@ -222,8 +222,9 @@ void TestMainWindow::placementOnNoScreenComesOntoTheNearest()
     QVERIFY(firstShow.seen);
     QVERIFY2(area.contains(firstShow.normal), qPrintable(u"%1 in %2"_s.arg(QDebug::toString(firstShow.normal), QDebug::toString(area))));
     // Once the window manager has framed the window, the whole frame, caption included, is in
-    // the area, so that the user can reach the caption.
-    QTRY_VERIFY(window->frameGeometry().top() < window->geometry().top());
+    // the area, so that the user can reach the caption. A window manager sharing a slow machine
+    // may take its time to frame it.
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().top() < window->geometry().top(), 20000);
     QTRY_VERIFY2(area.contains(window->frameGeometry()),
                  qPrintable(u"%1 in %2"_s.arg(QDebug::toString(window->frameGeometry()), QDebug::toString(area))));
     const QSize margins = window->frameGeometry().size() - window->geometry().size();
