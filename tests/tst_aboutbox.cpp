@@ -146,8 +146,9 @@ bool TestAboutBox::openAbout(const std::function<void(QWidget*)>& whileOpen)
     QTimer watch;
     watch.setInterval(20);
     connect(&watch, &QTimer::timeout, this, [&] {
+        // Handed over once it has the keyboard, as the user sees it: keys go to it from then on.
         QWidget* box = visibleAboutBox();
-        if (shown || !box)
+        if (shown || !box || !box->isActiveWindow())
             return;
         shown = true;
         watch.stop();
