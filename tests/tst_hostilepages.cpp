@@ -103,6 +103,25 @@ private:
     QTcpServer m_server;
 };
 
+// Counts the close events that reach a window, and goes with it.
+class CloseEventCounter : public QObject {
+public:
+    explicit CloseEventCounter(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestHostilePages : public QObject {
@@ -182,12 +201,19 @@ void TestHostilePages::clickElement(const QString& id) const
 
 bool TestHostilePages::closeEndsTheProgram() const
 {
-    const WId window = m_session->frame()->GetSafeHwnd()->winId();
+    QWidget* frame = m_session->frame()->GetSafeHwnd();
+    const WId window = frame->winId();
+    // Whether the window manager's request reached the frame, for a failure to tell.
+    const QPointer<CloseEventCounter> closes = new CloseEventCounter(frame);
     QTimer::singleShot(0, qApp, [window] { XTestInput::requestClose(window); });
     // A frame that does not close would leave the loop running: end it, and fail.
     QTimer guard;
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&closes] {
+        qWarning("the frame is still open 60 s after the close request; close events it received: %d",
+                 closes ? closes->count : -1);
+        QCoreApplication::exit(-1);
+    });
     guard.start(60000);
     return theApp.Run() == 0 && !theApp.m_pMainWnd;
 }
