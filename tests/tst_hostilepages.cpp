@@ -210,8 +210,10 @@ bool TestHostilePages::closeEndsTheProgram() const
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, qApp, [&closes] {
-        qWarning("the frame is still open 60 s after the close request; close events it received: %d",
-                 closes ? closes->count : -1);
+        const QWindow* modal = QGuiApplication::modalWindow();
+        qWarning("the frame is still open 60 s after the close request; close events it received: %d; "
+                 "modal window: %s",
+                 closes ? closes->count : -1, modal ? qPrintable(modal->objectName() + u' ' + modal->title()) : "none");
         QCoreApplication::exit(-1);
     });
     guard.start(60000);
