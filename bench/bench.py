@@ -535,6 +535,12 @@ class Chromium(Program):
 
 # --- Measuring --------------------------------------------------------------------------------
 
+def in_turn(programs, number):
+    """The programs in the order of round number: alternating, so that no program always follows
+    the same other one."""
+    return programs if number % 2 == 0 else programs[::-1]
+
+
 def measure_round(program, portal, display, work, run_id, settle, idle):
     run = Run(program, portal, display, work, run_id)
     try:
@@ -714,9 +720,7 @@ def main():
         print(f"bench: portal {portal.start_url}, display {display.name}, work in {work}", flush=True)
         results = {program.key: [] for program in programs}
         for number in range(args.rounds + 1):
-            # Alternate the order, so that no program always follows the same other one.
-            order = programs if number % 2 == 0 else programs[::-1]
-            for program in order:
+            for program in in_turn(programs, number):
                 measured = measure_round(program, portal, display, work, f"{program.key}{number}", args.settle,
                                          args.idle)
                 label = "warm-up" if number == 0 else f"round {number}"
@@ -729,7 +733,7 @@ def main():
         print("  navigations (ours and the bare program, alternating), and ours with its renderer killed", flush=True)
         navigated = {program.key: [] for program in programs[:2]}
         for number in range(args.navigation_rounds):
-            for program in programs[:2] if number % 2 == 0 else programs[1::-1]:
+            for program in in_turn(programs[:2], number):
                 measured = measure_navigations(program, portal, display, work, f"{program.key}-navigating{number}",
                                                args.settle, args.navigations)
                 print(f"  round {number + 1:<3} {program.key} {program.name:22} main-process PSS after 10 navigations "
