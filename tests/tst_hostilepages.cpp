@@ -459,8 +459,11 @@ void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms()
 void TestHostilePages::downloadsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("link");
-    QTest::newRow("download link") << QByteArray("<a id=\"get\" href=\"/film.txt\" download=\"film.txt\">下载</a>");
-    QTest::newRow("file the engine cannot show") << QByteArray("<a id=\"get\" href=\"/film.bin\">下载</a>");
+    QTest::addColumn<QByteArray>("film");
+    QTest::newRow("download link") << QByteArray("<a id=\"get\" href=\"/film.txt\" download=\"film.txt\">下载</a>")
+                                   << QByteArray("Quillora film, text");
+    QTest::newRow("file the engine cannot show") << QByteArray("<a id=\"get\" href=\"/film.bin\">下载</a>")
+                                                 << QByteArray(4096, '\1');
 }
 
 void TestHostilePages::downloadsAreRefused()
@@ -468,8 +471,9 @@ void TestHostilePages::downloadsAreRefused()
     QFETCH(QByteArray, link);
     ShownWindows shown;
     m_session = std::make_unique<PortalSession>(portalPage(link));
-    m_session->server().setRoute(u"/film.txt"_s, "text/plain", "film");
-    m_session->server().setRoute(u"/film.bin"_s, "application/octet-stream", QByteArray(4096, '\1'));
+    QFETCH(QByteArray, film);
+    m_session->server().setRoute(u"/film.txt"_s, "text/plain", film);
+    m_session->server().setRoute(u"/film.bin"_s, "application/octet-stream", film);
     QVERIFY(m_session->start());
     m_session->waitForLoad();
     QWebEngineProfile* profile = page()->profile();
@@ -485,10 +489,17 @@ void TestHostilePages::downloadsAreRefused()
     clickElement(u"pad"_s);
     QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
 
-    QStringList files;
-    for (QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
-        files << it.next();
-    QCOMPARE(files, QStringList());
+    // Nothing in the home holds the film, under its name or any other (the desktop's own
+    // libraries may keep files of their own there).
+    QStringList saved;
+    for (QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        QFile file(path);
+        const bool sameContent = file.open(QIODevice::ReadOnly) && file.readAll() == film;
+        if (it.fileName().startsWith(u"film"_s) || sameContent)
+            saved << path;
+    }
+    QCOMPARE(saved, QStringList());
     shown.verifyNone();
 }
 
