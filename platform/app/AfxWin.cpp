@@ -1,5 +1,7 @@
 #include "AfxWin.h"
+#include "BrowserProfile.h"
 #include "MessageFilter.h"
+#include "SessionEnd.h"
 #include "StringTable.h"
 #include "WinApp.h"
 #include "Wnd.h"
@@ -9,7 +11,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QWebEngineProfile>
 #include <QWidget>
 #include <memory>
 
@@ -96,10 +97,10 @@ bool AfxOleInit()
     // suggestions) speak the program's language whatever the desktop's: it takes its language
     // from the default locale when it starts.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    return QWebEngineProfile::defaultProfile() != nullptr;
+    return BrowserProfile::instance() != nullptr;
 }
 
-void AfxOleTerm(bool) {}
+void AfxOleTerm(bool) { BrowserProfile::release(); }
 
 void AfxEnableControlContainer() {}
 
@@ -137,6 +138,7 @@ int AfxWinMain(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     AfxWinInit(arguments);
+    AfxCloseOnSessionEnd();
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd)
             pApp->m_pMainWnd->DestroyWindow();

@@ -1,4 +1,5 @@
 #include "WebBrowserControl.h"
+#include "BrowserProfile.h"
 #include "CrashedPageReloader.h"
 #include "FreedMemoryReturn.h"
 #include "FullScreenMode.h"
@@ -25,6 +26,12 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
     ReturnFreedMemoryAfterLoads(m_page);
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { openNewWindow(request); });
+    // Said once the first page is there, so that the engine's own loading texts do not hide it.
+    if (const QString reason = BrowserProfile::fallbackReason(); !reason.isEmpty())
+        connect(m_page, &QWebEnginePage::loadFinished, this, [this, reason] {
+            if (DWebBrowserEvents2* sink = m_page->eventSink())
+                sink->StatusTextChange(reason);
+        }, Qt::SingleShotConnection);
 }
 
 WebBrowserControl::~WebBrowserControl()

@@ -1,4 +1,5 @@
 #include "WebBrowserPage.h"
+#include "BrowserProfile.h"
 #include "WebBrowser.h"
 #include <QCoreApplication>
 #include <QWebEngineCertificateError>
@@ -27,7 +28,7 @@ bool shownByTheEngine(const QUrl& url)
 } // namespace
 
 WebBrowserPage::WebBrowserPage(QObject* parent)
-    : QWebEnginePage(parent)
+    : QWebEnginePage(BrowserProfile::instance(), parent)
 {
     connect(this, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
         // Nobody is asked in silent mode: a bad certificate is refused.

@@ -1,4 +1,5 @@
 target_sources(tavelin_platform PRIVATE
+    browser/BrowserProfile.cpp browser/BrowserProfile.h
     browser/CrashedPageReloader.cpp browser/CrashedPageReloader.h
     browser/FreedMemoryReturn.cpp browser/FreedMemoryReturn.h
     browser/FullScreenMode.cpp browser/FullScreenMode.h
@@ -7,6 +8,7 @@ target_sources(tavelin_platform PRIVATE
     browser/HtmlDocument.cpp browser/HtmlDocument.h
     browser/HtmlView.cpp browser/HtmlView.h
     browser/NewBrowserWindow.cpp browser/NewBrowserWindow.h
+    browser/ProfileDamage.cpp browser/ProfileDamage.h
     browser/WebBrowser.h
     browser/WebBrowserControl.cpp browser/WebBrowserControl.h
     browser/WebBrowserEventSource.cpp browser/WebBrowserEventSource.h

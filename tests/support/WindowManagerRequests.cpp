@@ -77,4 +77,19 @@ void minimise(unsigned long window)
     sendToRoot(window, "WM_CHANGE_STATE", {iconic});
 }
 
+void move(unsigned long window, const QPoint& origin)
+{
+    // Static gravity: the position is the client area's own. x and y given; from a user (2).
+    const long flags = 10 | (1 << 8) | (1 << 9) | (2 << 12);
+    sendToRoot(window, "_NET_MOVERESIZE_WINDOW", {flags, origin.x(), origin.y(), 0, 0});
+}
+
+QPoint clientOrigin(unsigned long window)
+{
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(display(), window, DefaultRootWindow(display()), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
 } // namespace WindowManagerRequests

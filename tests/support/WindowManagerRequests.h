@@ -2,6 +2,7 @@
 // make them, and what it reports back about a window. Windows are X11 window ids.
 #pragma once
 #include <QList>
+#include <QPoint>
 
 namespace WindowManagerRequests {
 
@@ -13,5 +14,9 @@ void setMaximised(unsigned long window, bool maximised);
 bool isMaximised(unsigned long window);
 // Asks the manager to minimise (iconify) a window.
 void minimise(unsigned long window);
+// Asks the manager to move a window so that its client area starts at origin, as a user's drag does.
+void move(unsigned long window, const QPoint& origin);
+// Where the window's client area starts on the screen.
+QPoint clientOrigin(unsigned long window);
 
 } // namespace WindowManagerRequests

@@ -1,0 +1,104 @@
+#include "BrowserProfile.h"
+#include "ProfileDamage.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QWebEngineProfile>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kHttpCacheBytes = 100 * 1024 * 1024;
+
+struct OpenProfile {
+    QWebEngineProfile* profile = nullptr;
+    std::unique_ptr<QLockFile> lock;
+    QString fallbackReason;
+};
+
+OpenProfile& current()
+{
+    static OpenProfile open;
+    return open;
+}
+
+QString lastingFolder(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location) + u"/WebEngine"_s;
+}
+
+bool isWritableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir().mkpath(path) && info.isDir() && info.isWritable();
+}
+
+// Takes the folders for this process; on failure says why, for the user.
+std::unique_ptr<QLockFile> lockFolders(QString* whyNot)
+{
+    const QString storage = BrowserProfile::storagePath();
+    const QString cannotWrite = u"无法写入浏览数据文件夹 %1，登录信息和缓存在关闭后不会保留。"_s;
+    if (!isWritableFolder(storage) || !isWritableFolder(BrowserProfile::cachePath())) {
+        *whyNot = cannotWrite.arg(QDir::toNativeSeparators(storage));
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(storage + u"/Tavelin.lock"_s);
+    // Only a live process holds the folders: a lock left by one that died is taken over.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        *whyNot = lock->error() == QLockFile::LockFailedError
+                      ? u"另一个 Quillora影视大全 窗口正在使用浏览数据，本窗口的登录信息和缓存在关闭后不会保留。"_s
+                      : cannotWrite.arg(QDir::toNativeSeparators(storage));
+        return nullptr;
+    }
+    if (const QString damaged = FindProfileDamage(storage); !damaged.isEmpty()) {
+        *whyNot = u"浏览数据文件 %1 已损坏（已原样保留），登录信息和缓存在关闭后不会保留。"_s.arg(
+            QDir::toNativeSeparators(damaged));
+        return nullptr;
+    }
+    return lock;
+}
+
+QWebEngineProfile* openLasting()
+{
+    auto* profile = new QWebEngineProfile(u"Tavelin"_s);
+    profile->setPersistentStoragePath(BrowserProfile::storagePath());
+    profile->setCachePath(BrowserProfile::cachePath());
+    profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+    profile->setHttpCacheMaximumSize(kHttpCacheBytes);
+    // Cookies that a site asks to keep are kept; those of the session end with it.
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    return profile;
+}
+
+} // namespace
+
+QWebEngineProfile* BrowserProfile::instance()
+{
+    OpenProfile& open = current();
+    if (!open.profile) {
+        open.fallbackReason.clear();
+        open.lock = lockFolders(&open.fallbackReason);
+        // Without the folders, a profile of this run alone.
+        open.profile = open.lock ? openLasting() : new QWebEngineProfile();
+    }
+    return open.profile;
+}
+
+QString BrowserProfile::fallbackReason() { return current().fallbackReason; }
+
+void BrowserProfile::release()
+{
+    OpenProfile& open = current();
+    // The engine writes the cookies and the cache out as the profile goes.
+    delete open.profile;
+    open.profile = nullptr;
+    open.lock.reset();
+}
+
+QString BrowserProfile::storagePath() { return lastingFolder(QStandardPaths::AppDataLocation); }
+
+QString BrowserProfile::cachePath() { return lastingFolder(QStandardPaths::CacheLocation); }
