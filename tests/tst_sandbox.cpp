@@ -43,21 +43,31 @@ bool descendsFrom(qint64 pid, qint64 ancestor)
     return false;
 }
 
-// The command lines of the engine's processes that the program started. A page renderer is
-// forked by a zygote and keeps the zygote's command line.
-QHash<qint64, QByteArray> engineProcessesOf(qint64 program)
+// A process's arguments. The engine may give its processes a title in place of their command
+// line (the arguments joined by blanks), which is what /proc then shows.
+QList<QByteArray> argumentsOf(qint64 pid)
+{
+    QByteArray commandLine = procFile(pid, "cmdline");
+    while (commandLine.endsWith('\0'))
+        commandLine.chop(1);
+    return commandLine.split(commandLine.contains('\0') ? '\0' : ' ');
+}
+
+// The arguments of the engine's processes that the program started. A page renderer is forked
+// by a zygote and keeps the zygote's command line.
+QHash<qint64, QList<QByteArray>> engineProcessesOf(qint64 program)
 {
     const QByteArray engineProcess =
-        QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath).toUtf8() + "/QtWebEngineProcess" + '\0';
-    QHash<qint64, QByteArray> processes;
+        QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath).toUtf8() + "/QtWebEngineProcess";
+    QHash<qint64, QList<QByteArray>> processes;
     for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (!isPid || !descendsFrom(pid, program))
             continue;
-        const QByteArray commandLine = procFile(pid, "cmdline");
-        if (commandLine.startsWith(engineProcess))
-            processes.insert(pid, commandLine);
+        const QList<QByteArray> arguments = argumentsOf(pid);
+        if (arguments.first() == engineProcess)
+            processes.insert(pid, arguments);
     }
     return processes;
 }
@@ -133,11 +143,11 @@ void TestSandbox::pageRenderersRunConfined()
 
     // No engine process is told to go without the sandbox, and the page's renderer runs under
     // the sandbox's system-call filter.
-    const QHash<qint64, QByteArray> engine = engineProcessesOf(process.processId());
+    const QHash<qint64, QList<QByteArray>> engine = engineProcessesOf(process.processId());
     QVERIFY(!engine.isEmpty());
     int filtered = 0;
     for (auto it = engine.cbegin(); it != engine.cend(); ++it) {
-        QVERIFY2(!it.value().split('\0').contains("--no-sandbox"), QByteArray(it.value()).replace('\0', ' ').constData());
+        QVERIFY2(!it.value().contains("--no-sandbox"), it.value().join(' ').constData());
         filtered += statusField(it.key(), "Seccomp") == "2";
     }
     QVERIFY(filtered > 0);
