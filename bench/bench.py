@@ -29,6 +29,9 @@ import time
 import urllib.parse
 from pathlib import Path
 
+from load_notes import LOAD_TIMEOUT, LoadNotes
+from slow_portal import SlowPortal
+
 ROOT = Path(__file__).resolve().parent.parent
 BENCH = ROOT / "bench"
 SITE = ROOT / "demo" / "site"
@@ -39,7 +42,6 @@ OURS_FIRST_SIZE = "1024x720"
 IN_NETNS = "TAVELIN_BENCH_IN_NETNS"
 STORE_KEY = "Software\\应用程序向导生成的本地应用程序\\Tavelin\\Settings"
 STORE_PATH = "应用程序向导生成的本地应用程序/Tavelin.reg"
-LOAD_TIMEOUT = 90
 
 # The portal's films: title, year and genres; the posters are the demo portal's, in turn.
 FILMS = [
@@ -148,16 +150,15 @@ class Display:
 
 # --- The loopback portal ----------------------------------------------------------------------
 
-class Portal(http.server.ThreadingHTTPServer):
+class Portal(http.server.ThreadingHTTPServer, LoadNotes):
     """Serves the 30-film page and notes when a page reports its load event."""
 
     daemon_threads = True
 
     def __init__(self):
-        super().__init__(("127.0.0.1", 0), PortalHandler)
+        http.server.ThreadingHTTPServer.__init__(self, ("127.0.0.1", 0), PortalHandler)
+        LoadNotes.__init__(self)
         self.template = (BENCH / "portal.html").read_text(encoding="utf-8")
-        self.changed = threading.Condition()
-        self.loads = []        # (run, page, monotonic time of arrival)
         self.stepping = set()  # runs whose pages ask where to go next
         self.busy = set()      # runs whose pages keep the program busy once loaded
         self.targets = {}      # run -> number of navigations it is to make
@@ -185,30 +186,12 @@ class Portal(http.server.ThreadingHTTPServer):
             text = text.replace("{{" + key + "}}", value)
         return text.encode()
 
-    def note_load(self, run, page):
-        with self.changed:
-            self.loads.append((run, page, time.monotonic()))
-            self.changed.notify_all()
-
     def next_step(self, run):
         with self.changed:
             if self.handed.get(run, 0) >= self.targets.get(run, 0):
                 return ""
             self.handed[run] = self.handed.get(run, 0) + 1
             return "/nav/a" if self.handed[run] % 2 else "/nav/b"
-
-    def wait_load(self, run, after, count=1, pages=("start",), timeout=LOAD_TIMEOUT):
-        """The arrival time of the count-th load of one of pages in run after the time after."""
-        deadline = time.monotonic() + timeout
-        with self.changed:
-            while True:
-                seen = [t for r, p, t in self.loads if r == run and p in pages and t > after]
-                if len(seen) >= count:
-                    return seen[count - 1]
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self.changed.wait(left)
 
     def drive(self, run, navigations):
         with self.changed:
@@ -321,24 +304,25 @@ def cmdline(pid):
 
 
 class Run:
-    """One program started on a fresh profile in a temporary folder."""
+    """One program started on a fresh profile in a temporary folder, or again on the folder of an
+    earlier run (after)."""
 
-    def __init__(self, program, portal, display, work, run_id):
+    def __init__(self, program, portal, display, work, run_id, after=None):
         self.program, self.portal = program, portal
         self.id = run_id
-        self.dir = Path(tempfile.mkdtemp(prefix=f"{run_id}-", dir=work))
+        self.dir = after.dir if after else Path(tempfile.mkdtemp(prefix=f"{run_id}-", dir=work))
         home = self.dir / "home"
         env = dict(os.environ, DISPLAY=display.name, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                    XDG_DATA_HOME=str(home / ".local/share"), XDG_CACHE_HOME=str(home / ".cache"),
                    XDG_RUNTIME_DIR=str(self.dir / "runtime"))
         env.pop("SESSION_MANAGER", None)
         for folder in ("runtime", "home/.config", "home/.local/share", "home/.cache"):
-            (self.dir / folder).mkdir(parents=True, mode=0o700)
+            (self.dir / folder).mkdir(parents=True, mode=0o700, exist_ok=True)
         if os.geteuid() == 0:
             # The engine's sandbox cannot run as root; only this benchmark turns it off.
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         portal.current_run = run_id
-        self.log = open(self.dir / "output.log", "wb")
+        self.log = open(self.dir / "output.log", "ab")
         self.started = time.monotonic()
         self.process = subprocess.Popen(program.command(portal, self.dir, home), env=env, cwd=self.dir,
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
@@ -382,8 +366,17 @@ class Run:
             return b"--type=renderer" in own or forked
         return [pid for pid in processes_of(self.process.pid) if is_renderer(pid)]
 
-    def stop(self):
+    def stop(self, closing=False):
+        """Ends the program and its processes; with closing, the program is first asked to close
+        as the end of a desktop session asks it (SIGTERM to it alone), and given 15 s."""
         pids = processes_of(self.process.pid)
+        if closing:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                print(f"bench: {self.program.name} did not close within 15 s of SIGTERM", flush=True)
+            pids = [pid for pid in pids if running(pid)]
         for sig in (signal.SIGTERM, signal.SIGKILL):
             for pid in pids:
                 try:
@@ -519,6 +512,8 @@ class Ours(Program):
     def command(self, portal, folder, home):
         # The store points the program at this portal; everything else is a first start.
         store = home / ".config" / STORE_PATH
+        if store.exists():
+            return list(self.argv)  # a second start keeps what the first one saved
         store.parent.mkdir(parents=True)
         host = f"127.0.0.1:{portal.server_address[1]}"
         store.write_text(f'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\{STORE_KEY}]\r\n'
@@ -635,7 +630,60 @@ def measure_keys(program, portal, display, work, run_id, settle, presses, busy):
         run.stop()
 
 
-def report(programs, results, navigated, recovery, keys, args):
+def slow_start(program, portal, display, work, run_id, after=None):
+    """One start on the slow portal: the time to the load event, the bytes the server sent for it
+    (what the page fetches in the second after its load event included), and the part of the
+    time that the page took from its navigation on."""
+    sent = portal.bytes_sent()
+    run = Run(program, portal, display, work, run_id, after)
+    try:
+        loaded = run.wait_load()
+        time.sleep(1)
+        return {"load": loaded - run.started, "bytes": portal.bytes_sent() - sent,
+                "page": portal.page_ms.get(run_id, 0) / 1000}, run
+    finally:
+        # The first start's profile is the second's: the program closes as a session's end
+        # closes it, and writes out what it keeps.
+        run.stop(closing=True)
+
+
+def measure_slow_starts(programs, portal, display, work, number):
+    """Ours from an empty profile and again on the profile that start left, and the bare
+    program (which keeps nothing), in alternating order."""
+    measured = {}
+    for program in in_turn(programs, number):
+        if program.key == "A":
+            measured["cold"], first = slow_start(program, portal, display, work, f"A-cold{number}")
+            measured["warm"], _ = slow_start(program, portal, display, work, f"A-warm{number}", after=first)
+        else:
+            measured["bare"], _ = slow_start(program, portal, display, work, f"B-slow{number}")
+    return measured
+
+
+def report_slow(slow, portal, args):
+    def spread(kind, key, scale=1.0, digits=2):
+        values = [r[kind][key] * scale for r in slow]
+        return statistics.median(values), f"{statistics.median(values):.{digits}f} ({min(values):.{digits}f}–{max(values):.{digits}f})"
+
+    print()
+    print(f"Slow portal: {portal.total_bytes / 1e6:.1f} MB of resources, {args.slow_delay_ms} ms per response, "
+          f"{args.slow_mbit} Mbit/s; {len(slow)} rounds; median (min–max)")
+    print(f"{'':26}{'start → load (s)':>24}{'of which page (s)':>24}{'bytes sent (kB)':>24}")
+    medians = {}
+    for kind, label in (("cold", "A ours, cold (empty)"), ("warm", "A ours, warm (2nd start)"),
+                        ("bare", "B bare QWebEngineView")):
+        medians[kind, "load"], load = spread(kind, "load")
+        _, page = spread(kind, "page")
+        medians[kind, "bytes"], sent = spread(kind, "bytes", 1 / 1000, 0)
+        print(f"{label:26}{load:>24}{page:>24}{sent:>24}")
+    cold, warm = medians["cold", "load"] / medians["bare", "load"], medians["warm", "load"] / medians["bare", "load"]
+    fetched = medians["warm", "bytes"] / medians["cold", "bytes"]
+    print(f"ratios of the medians: cold/bare {cold:.2f} ×, warm/bare {warm:.2f} ×, warm/cold bytes {100 * fetched:.1f} %")
+    return [("(f) cold start ≤ 1.00 × bare", cold <= 1.0), ("(g) warm start ≤ 0.60 × bare", warm <= 0.6),
+            ("(h) warm start's bytes ≤ 10 % of a cold start's", fetched <= 0.1)]
+
+
+def report(programs, results, navigated, recovery, keys, args, more_targets):
     columns = [("load", "start → load (s)", 2), ("pss", "PSS, all procs (MiB)", 1),
                ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 3)]
     median = {(key, column): statistics.median(r[column] for r in results[key])
@@ -676,7 +724,7 @@ def report(programs, results, navigated, recovery, keys, args):
                ("(b) PSS ≤ bare + 5 MiB", median["A", "pss"] <= median["B", "pss"] + 5),
                ("(c) idle CPU < 0.1 %", median["A", "cpu"] < 0.1),
                ("(d) PSS growth ≤ 5 MiB", growth["A", "pss"] <= 5),
-               ("(e) every key on the busy page ≤ 200 ms", max(keys["busy"]) <= 200)]
+               ("(e) every key on the busy page ≤ 200 ms", max(keys["busy"]) <= 200), *more_targets]
     print("Targets: " + "; ".join(f"{name}: {'met' if met else 'NOT met'}" for name, met in targets))
 
 
@@ -692,6 +740,10 @@ def main():
     parser.add_argument("--settle", type=float, default=3, help="seconds after a load before PSS is read")
     parser.add_argument("--idle", type=float, default=10, help="idle seconds over which CPU use is taken")
     parser.add_argument("--no-chromium", action="store_true", help="leave Chromium out even when installed")
+    parser.add_argument("--slow-rounds", type=int, default=5, help="rounds of cold and warm starts on the slow portal")
+    parser.add_argument("--slow-delay-ms", type=int, default=80, help="the slow portal's delay before each response")
+    parser.add_argument("--slow-mbit", type=float, default=20, help="the slow portal's bandwidth in Mbit/s")
+    parser.add_argument("--slow-only", action="store_true", help="measure the starts on the slow portal alone")
     args = parser.parse_args()
     if args.rounds < 1 or args.navigation_rounds < 1 or args.navigations <= 10:
         parser.error("--rounds and --navigation-rounds must be at least 1 and --navigations more than 10")
@@ -716,8 +768,21 @@ def main():
     work = Path(tempfile.mkdtemp(prefix="tavelin-bench-"))
     display = Display(work)
     portal = Portal()
+    slow_portal = SlowPortal(args.slow_delay_ms, args.slow_mbit)
     try:
-        print(f"bench: portal {portal.start_url}, display {display.name}, work in {work}", flush=True)
+        print(f"bench: portal {portal.start_url}, slow portal {slow_portal.start_url}, display {display.name}, "
+              f"work in {work}", flush=True)
+        print("  starts on the slow portal: ours cold and warm, the bare program", flush=True)
+        slow = []
+        for number in range(args.slow_rounds):
+            measured = measure_slow_starts(programs[:2], slow_portal, display, work, number)
+            print(f"  round {number + 1:<3} " + "  ".join(
+                f"{kind} {m['load']:.2f} s (page {m['page']:.2f} s, {m['bytes'] / 1000:.0f} kB)"
+                for kind, m in measured.items()), flush=True)
+            slow.append(measured)
+        slow_targets = report_slow(slow, slow_portal, args)
+        if args.slow_only:
+            return
         results = {program.key: [] for program in programs}
         for number in range(args.rounds + 1):
             for program in in_turn(programs, number):
@@ -746,9 +811,10 @@ def main():
         keys = {page: measure_keys(programs[0], portal, display, work, f"A-keys-{page}", args.settle, args.presses,
                                    page == "busy")
                 for page in ("quiet", "busy")}
-        report(programs, results, navigated, recovery, keys, args)
+        report(programs, results, navigated, recovery, keys, args, slow_targets)
     finally:
         portal.shutdown()
+        slow_portal.shutdown()
         display.close()
         shutil.rmtree(work, ignore_errors=True)
 
