@@ -1,11 +1,15 @@
 #include "BrowserProfile.h"
 #include "ProfileDamage.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -13,9 +17,38 @@ namespace {
 
 constexpr qint64 kHttpCacheBytes = 100 * 1024 * 1024;
 
+// A lock on a file in the folder, held while the descriptor is open. The system lets go of it
+// when its process ends, however it ends, so that no lock outlives the instance that took it.
+class FolderLock {
+public:
+    enum Result { Taken, HeldByAnother, Failed };
+
+    Result take(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return Failed;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return Taken;
+        const Result result = errno == EWOULDBLOCK ? HeldByAnother : Failed;
+        release();
+        return result;
+    }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    ~FolderLock() { release(); }
+
+private:
+    int m_fd = -1;
+};
+
 struct OpenProfile {
     QWebEngineProfile* profile = nullptr;
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<FolderLock> lock;
     QString fallbackReason;
 };
 
@@ -37,7 +70,7 @@ bool isWritableFolder(const QString& path)
 }
 
 // Takes the folders for this process; on failure says why, for the user.
-std::unique_ptr<QLockFile> lockFolders(QString* whyNot)
+std::unique_ptr<FolderLock> lockFolders(QString* whyNot)
 {
     const QString storage = BrowserProfile::storagePath();
     const QString cannotWrite = u"无法写入浏览数据文件夹 %1，登录信息和缓存在关闭后不会保留。"_s;
@@ -45,11 +78,9 @@ std::unique_ptr<QLockFile> lockFolders(QString* whyNot)
         *whyNot = cannotWrite.arg(QDir::toNativeSeparators(storage));
         return nullptr;
     }
-    auto lock = std::make_unique<QLockFile>(storage + u"/Tavelin.lock"_s);
-    // Only a live process holds the folders: a lock left by one that died is taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        *whyNot = lock->error() == QLockFile::LockFailedError
+    auto lock = std::make_unique<FolderLock>();
+    if (const FolderLock::Result result = lock->take(storage + u"/Tavelin.lock"_s); result != FolderLock::Taken) {
+        *whyNot = result == FolderLock::HeldByAnother
                       ? u"另一个 Quillora影视大全 窗口正在使用浏览数据，本窗口的登录信息和缓存在关闭后不会保留。"_s
                       : cannotWrite.arg(QDir::toNativeSeparators(storage));
         return nullptr;
