@@ -2,6 +2,7 @@
 // register switches writing the same entry for the user, and the window that the entry's
 // StartupWMClass and the icon must match on the X server.
 #include "AfxWin.h"
+#include "BuiltProgram.h"
 #include "Icon.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
@@ -102,6 +103,7 @@ private slots:
     void registerWritesTheInstalledEntryForTheUser();
     void unregisterRemovesWhatRegisterWrote();
     void windowMatchesTheEntry();
+    void startsNoSessionBusOfItsOwn();
 };
 
 // cmake --install into a staging directory, as a package build does.
@@ -207,6 +209,34 @@ void TestDesktop::windowMatchesTheEntry()
     const QImage expected = AfxLoadIcon(IDR_FRAME).pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int i = 0; i < 48 * 48; ++i)
         QCOMPARE(QRgb(values[2 + i] & 0xFFFFFFFF), expected.pixel(i % 48, i / 48));
+}
+
+// Started where no session bus is to be found (over ssh, on a bare X server), the program runs
+// without one rather than have libdbus start a bus for it, which would outlive it.
+void TestDesktop::startsNoSessionBusOfItsOwn()
+{
+    PortalSession session("<html><body>portal</body></html>");
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QVERIFY(home.isValid() && runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    QVERIFY(BuiltProgram::start(program));
+    QTRY_VERIFY_WITH_TIMEOUT(session.server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+
+    // libdbus records every bus it starts for a display in the home.
+    QStringList left;
+    for (QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        left << it.next();
+    QVERIFY2(!left.join(u' ').contains(u"dbus"_s), qPrintable(left.join(u' ')));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -1,6 +1,7 @@
 #include "AfxWin.h"
 #include "BrowserProfile.h"
 #include "MessageFilter.h"
+#include "SessionBus.h"
 #include "SessionEnd.h"
 #include "StringTable.h"
 #include "WinApp.h"
@@ -128,6 +129,7 @@ int AfxWinMain(int argc, char* argv[])
 {
     std::unique_ptr<QApplication> application;
     if (!QCoreApplication::instance()) {
+        AfxUseOnlyTheSessionBus();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         application = std::make_unique<QApplication>(argc, argv);
     }

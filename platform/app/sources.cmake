@@ -7,6 +7,7 @@ target_sources(tavelin_platform PRIVATE
     app/Document.cpp app/Document.h
     app/MessageFilter.cpp app/MessageFilter.h
     app/RecentFileList.cpp app/RecentFileList.h
+    app/SessionBus.cpp app/SessionBus.h
     app/SessionEnd.cpp app/SessionEnd.h
     app/ShellRegistration.cpp app/ShellRegistration.h
     app/SingleDocTemplate.cpp app/SingleDocTemplate.h
