@@ -7,10 +7,12 @@ leave the machine. Every run of every program starts from a fresh profile. Per p
 from process start to the start page's load event (the page tells the server), the PSS of all
 its processes 3 s later, and the main process's CPU use over the 10 idle seconds after that.
 For our program and the bare one, in alternating rounds: the main process's PSS after 200
-navigations against after 10; for ours alone, the time from its renderer being killed to the page
-being shown again.
+navigations against after 10, and the main process's CPU use 30 s after a load; for ours alone,
+the time from its renderer being killed to the page being shown again. First of all, on a heavier
+portal behind a slow link (slow_portal.py): ours from an empty profile and again on the profile
+that start left, against the bare program, which keeps nothing.
 
-    python3 bench/bench.py [--rounds 5] [--program build/tavelin]
+    python3 bench/bench.py [--rounds 5] [--program build/tavelin] [--slow-only]
 """
 
 import argparse
@@ -277,16 +279,16 @@ def memory_mib(pid):
     return {"pss": fields.get("Pss", 0) / 1024, "uss": uss / 1024}
 
 
-def cpu_seconds(pid):
-    """CPU time of all the process's threads, to the nanosecond (the first field of each
+def thread_cpu_seconds(pid):
+    """CPU time of each of the process's threads, to the nanosecond (the first field of each
     thread's schedstat), where utime and stime count only whole clock ticks."""
-    total = 0
+    times = {}
     for task in Path(f"/proc/{pid}/task").iterdir():
         try:
-            total += int((task / "schedstat").read_text().split()[0])
+            times[task.name] = int((task / "schedstat").read_text().split()[0]) / 1e9
         except (OSError, IndexError, ValueError):
             pass  # a thread that ended meanwhile
-    return total / 1e9
+    return times
 
 
 def running(pid):
@@ -348,10 +350,13 @@ class Run:
         return {"processes": len(each), **{key: sum(m[key] for m in each) for key in ("pss", "uss")}}
 
     def cpu_percent(self, seconds):
-        before, begun = cpu_seconds(self.process.pid), time.monotonic()
+        """The main process's CPU use over the seconds, thread by thread: a thread that ends
+        meanwhile takes its whole time out of a plain sum."""
+        before, begun = thread_cpu_seconds(self.process.pid), time.monotonic()
         time.sleep(seconds)
-        after, ended = cpu_seconds(self.process.pid), time.monotonic()
-        return 100.0 * (after - before) / (ended - begun)
+        after, ended = thread_cpu_seconds(self.process.pid), time.monotonic()
+        used = sum(spent - before.get(thread, 0) for thread, spent in after.items())
+        return 100.0 * used / (ended - begun)
 
     def renderers(self):
         """The page's renderer processes: those that say so, and those that the engine's
@@ -548,6 +553,18 @@ def measure_round(program, portal, display, work, run_id, settle, idle):
         run.stop()
 
 
+def measure_settled_cpu(program, portal, display, work, idle):
+    """The main process's CPU use once the work that a load leaves behind (the disk cache and
+    cookies written out, the engine's own tidying up) is over: from 30 s after the load on."""
+    run = Run(program, portal, display, work, f"{program.key}-settled")
+    try:
+        run.wait_load()
+        time.sleep(30)
+        return run.cpu_percent(idle)
+    finally:
+        run.stop()
+
+
 def lowest_memory(pid):
     """The main process's memory, the lowest of five readings a second apart: the engine frees
     some memory only seconds later, and a passing peak is not growth."""
@@ -683,7 +700,7 @@ def report_slow(slow, portal, args):
             ("(h) warm start's bytes ≤ 10 % of a cold start's", fetched <= 0.1)]
 
 
-def report(programs, results, navigated, recovery, keys, args, more_targets):
+def report(programs, results, navigated, recovery, keys, settled, args, more_targets):
     columns = [("load", "start → load (s)", 2), ("pss", "PSS, all procs (MiB)", 1),
                ("uss", "USS, all procs (MiB)", 1), ("cpu", "main CPU idle (%)", 3)]
     median = {(key, column): statistics.median(r[column] for r in results[key])
@@ -714,6 +731,7 @@ def report(programs, results, navigated, recovery, keys, args, more_targets):
             print(f"{program.key}: main-process {name} growth (lowest of 5 readings each) from 10 to {args.navigations} "
                   f"navigations, {len(values)} rounds: {growth[program.key, key]:+.1f} MiB "
                   f"({min(values):+.1f} to {max(values):+.1f})")
+    print("main-process CPU 30 to 40 s after the load: " + ", ".join(f"{key} {cpu:.3f} %" for key, cpu in settled.items()))
     print(f"A: renderer killed (the largest of {recovery['renderers']} renderer processes) → page shown again in "
           f"{recovery['recover']:.2f} s")
     for page, times in keys.items():
@@ -811,7 +829,8 @@ def main():
         keys = {page: measure_keys(programs[0], portal, display, work, f"A-keys-{page}", args.settle, args.presses,
                                    page == "busy")
                 for page in ("quiet", "busy")}
-        report(programs, results, navigated, recovery, keys, args, slow_targets)
+        settled = {program.key: measure_settled_cpu(program, portal, display, work, args.idle) for program in programs[:2]}
+        report(programs, results, navigated, recovery, keys, settled, args, slow_targets)
     finally:
         portal.shutdown()
         slow_portal.shutdown()
