@@ -96,12 +96,14 @@ def build_bare():
 # --- The network namespace and the display ----------------------------------------------------
 
 def enter_namespace():
-    """Re-runs this script in a network namespace of its own with only loopback up."""
-    if not shutil.which("unshare") or not shutil.which("ip"):
-        fail("needs unshare (util-linux) and ip (iproute2)")
+    """Re-runs this script in a network namespace of its own with only loopback up, and with a
+    session bus of its own there, as a desktop has: a program without one would have libdbus
+    start a bus for it, whose process would count as the program's."""
+    if not shutil.which("unshare") or not shutil.which("ip") or not shutil.which("dbus-run-session"):
+        fail("needs unshare (util-linux), ip (iproute2) and dbus-run-session (dbus-daemon)")
     # As root a plain network namespace; otherwise one inside a user namespace of its own.
     unshare = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
-    inner = 'ip link set lo up && exec "$@"'
+    inner = 'ip link set lo up && exec dbus-run-session -- "$@"'
     env = dict(os.environ, **{IN_NETNS: "1"})
     os.execvpe(unshare[0], [*unshare, "sh", "-c", inner, "sh", sys.executable, *sys.argv], env)
 
@@ -299,10 +301,13 @@ def running(pid):
 
 
 def cmdline(pid):
+    """A process's arguments. The engine may give its processes a title in place of their command
+    line (the arguments joined by blanks), as it does once a session bus is there."""
     try:
-        return Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")
+        raw = Path(f"/proc/{pid}/cmdline").read_bytes().rstrip(b"\0")
     except OSError:
         return []
+    return raw.split(b"\0") if b"\0" in raw else raw.split(b" ")
 
 
 class Run:
