@@ -23,6 +23,11 @@ class FolderLock {
 public:
     enum Result { Taken, HeldByAnother, Failed };
 
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { release(); }
+
     Result take(const QString& path)
     {
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -40,7 +45,6 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    ~FolderLock() { release(); }
 
 private:
     int m_fd = -1;
@@ -65,8 +69,10 @@ QString lastingFolder(QStandardPaths::StandardLocation location)
 
 bool isWritableFolder(const QString& path)
 {
+    if (!QDir().mkpath(path))
+        return false;
     const QFileInfo info(path);
-    return QDir().mkpath(path) && info.isDir() && info.isWritable();
+    return info.isDir() && info.isWritable();
 }
 
 // Takes the folders for this process; on failure says why, for the user.
