@@ -561,13 +561,7 @@ def measure_round(program, portal, display, work, run_id, settle, idle):
 def measure_settled_cpu(program, portal, display, work, idle):
     """The main process's CPU use once the work that a load leaves behind (the disk cache and
     cookies written out, the engine's own tidying up) is over: from 30 s after the load on."""
-    run = Run(program, portal, display, work, f"{program.key}-settled")
-    try:
-        run.wait_load()
-        time.sleep(30)
-        return run.cpu_percent(idle)
-    finally:
-        run.stop()
+    return measure_round(program, portal, display, work, f"{program.key}-settled", 30, idle)["cpu"]
 
 
 def lowest_memory(pid):

@@ -73,6 +73,10 @@ addEventListener("load", () => fetch("/loaded?run={run}&page=start&t=" + Math.ro
 </script></body></html>""".encode()
 
 
+def _tag(body):
+    return '"' + hashlib.sha1(body).hexdigest()[:16] + '"'
+
+
 class PacedLink:
     """One link shared by every connection: a byte leaves once those before it have."""
 
@@ -124,7 +128,7 @@ class SlowPortal(http.server.ThreadingHTTPServer, LoadNotes):
         self.link = PacedLink(mbit * 1_000_000)
         self.current_run = ""
         # path -> (type, body, cache headers); the posters alternate between a lifetime and a
-        # validator alone, as images from two services of one portal might.
+        # validator alone, as images from two services of one portal might. Each carries its tag.
         self.files = {
             "/app.js": ("text/javascript", _catalogue(rng), {"Cache-Control": "no-cache"}),
             "/vendor.js": ("text/javascript", _vendor(rng), {"Cache-Control": "public, max-age=31536000"}),
@@ -133,6 +137,8 @@ class SlowPortal(http.server.ThreadingHTTPServer, LoadNotes):
         for n in range(POSTERS):
             lifetime = {"Cache-Control": "max-age=86400"} if n % 2 else {"Cache-Control": "no-cache"}
             self.files[f"/poster/{n}.png"] = ("image/png", _png(*POSTER_SIZE, rng), lifetime)
+        for _, body, headers in self.files.values():
+            headers["ETag"] = _tag(body)
         threading.Thread(target=self.serve_forever, daemon=True).start()
 
     @property
@@ -164,7 +170,8 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self.server.note_load(query.get("run", ""), query.get("page", ""))
             self.reply(204, b"", "text/plain", {"Cache-Control": "no-store"})
         elif url.path == "/":
-            self.reply(200, _page(self.server.current_run), "text/html; charset=utf-8", {"Cache-Control": "no-cache"})
+            page = _page(self.server.current_run)
+            self.reply(200, page, "text/html; charset=utf-8", {"Cache-Control": "no-cache", "ETag": _tag(page)})
         elif url.path in self.server.files:
             kind, body, headers = self.server.files[url.path]
             self.reply(200, body, kind, headers)
@@ -172,8 +179,8 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self.reply(404, b"not here", "text/plain", {"Cache-Control": "no-store"})
 
     def reply(self, status, body, kind, headers):
-        tag = '"' + hashlib.sha1(body).hexdigest()[:16] + '"'
-        unchanged = (self.headers.get("If-None-Match") == tag
+        """Sends the response; one whose tag or date the request already has is a 304."""
+        unchanged = (("ETag" in headers and self.headers.get("If-None-Match") == headers["ETag"])
                      or ("Last-Modified" in headers and self.headers.get("If-Modified-Since") == headers["Last-Modified"]))
         if status == 200 and unchanged:
             status, body = 304, b""
@@ -181,8 +188,6 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", kind)
         if status != 304:
             self.send_header("Content-Length", str(len(body)))
-        if status in (200, 304):
-            self.send_header("ETag", tag)
         for name, value in headers.items():
             self.send_header(name, value)
         self.end_headers()

@@ -2,7 +2,7 @@
 // and a bounded HTTP cache that last from one run to the next, in folders named for the program
 // under the user's data and cache folders. Every page of the program uses it.
 //
-// One running instance at a time owns the folders (a lock file beside them): the engine's
+// One running instance at a time owns the folders (a lock on a file in them): the engine's
 // databases are not made to be opened by two processes at once. A second instance, a folder
 // that cannot be written and one whose files are damaged each give a profile that lasts only
 // for the run, and say why; the files on disk are left as they are.

@@ -1,5 +1,5 @@
 #include "ProfileDamage.h"
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -64,10 +64,18 @@ QString FindProfileDamage(const QString& folder)
         if (QFileInfo(path).isFile() && !sqliteDatabaseIsWhole(path))
             return path;
     }
-    for (QDirIterator it(folder, {u"CURRENT"_s}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        if (!levelDbStoreIsWhole(path))
-            return path;
+    // The LevelDB stores lie at most two folders down (Session Storage, Local Storage/leveldb,
+    // IndexedDB/<origin>.leveldb); below them lie only blobs, which a start need not walk.
+    const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (const QFileInfo& first : QDir(folder).entryInfoList(folders)) {
+        QStringList stores{first.filePath()};
+        for (const QFileInfo& second : QDir(first.filePath()).entryInfoList(folders))
+            stores << second.filePath();
+        for (const QString& store : std::as_const(stores)) {
+            const QString current = store + u"/CURRENT"_s;
+            if (QFileInfo(current).isFile() && !levelDbStoreIsWhole(current))
+                return current;
+        }
     }
     return {};
 }
