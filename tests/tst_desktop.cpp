@@ -1,5 +1,5 @@
-// The program on the desktop: the installed tree (program, desktop entry, icon theme), the
-// register switches writing the same entry for the user, and the window that the entry's
+// The program on the desktop: the Debian package (program, desktop entry, icon theme, metadata),
+// the register switches writing the same entry for the user, and the window that the entry's
 // StartupWMClass and the icon must match on the X server.
 #include "AfxWin.h"
 #include "BuiltProgram.h"
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,16 +49,55 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+struct Outcome {
+    int status = -1;
+    QString output;
+};
+
+// Runs a command to its end: its exit status (-1 when it did not run or crashed) and its output.
+Outcome run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return {-1, program + u" did not run: "_s + process.errorString()};
+    const QString output = QString::fromUtf8(process.readAll()).trimmed();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, output};
+}
+
 // desktop-file-validate's verdict: empty when the entry is valid and draws no remark.
 QString validationOf(const QString& path)
 {
-    QProcess validate;
-    validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(u"desktop-file-validate"_s, {path});
-    if (!validate.waitForFinished(60000))
-        return u"desktop-file-validate did not run: "_s + validate.errorString();
-    const QString output = QString::fromUtf8(validate.readAll()).trimmed();
-    return validate.exitCode() == 0 ? output : u"exit %1: "_s.arg(validate.exitCode()) + output;
+    const Outcome validation = run(u"desktop-file-validate"_s, {path});
+    return validation.status == 0 ? validation.output : u"exit %1: "_s.arg(validation.status) + validation.output;
+}
+
+// The names of the packages in a Depends field, each alternative's too, without their versions.
+QStringList packagesIn(const QString& depends)
+{
+    QStringList names;
+    for (const QString& alternatives : depends.split(u',')) {
+        for (const QString& dependency : alternatives.split(u'|'))
+            names << dependency.trimmed().section(u' ', 0, 0);
+    }
+    return names;
+}
+
+// The installed package that holds a file, as dpkg knows it ("name:arch: path" or "name: path").
+QString ownerOf(const QString& path)
+{
+    return run(u"dpkg-query"_s, {u"-S"_s, path}).output.section(u':', 0, 0);
+}
+
+// Every file below a folder, by its path from there.
+QStringList filesBelow(const QString& root)
+{
+    QStringList files;
+    for (QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 // Each theme size holds the icon, scaled from the one 48-pixel image as the window's icon is.
@@ -74,6 +114,18 @@ void verifyThemeIcons(const QString& dataDir, const QString& name)
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
     }
+}
+
+// A window's class hint: its instance name and its class.
+std::pair<QString, QString> classOf(unsigned long window)
+{
+    XClassHint hint{};
+    if (!XGetClassHint(AfxX11Display(), window, &hint))
+        return {};
+    std::pair<QString, QString> names{QString::fromLocal8Bit(hint.res_name), QString::fromLocal8Bit(hint.res_class)};
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
 }
 
 // A property of a window as the window manager reads it; empty when the window has none.
@@ -99,37 +151,73 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
 private slots:
-    void installPutsEntryAndIconsInPlace();
+    void packageHoldsTheProgramAndItsDesktopPresence();
     void registerWritesTheInstalledEntryForTheUser();
     void unregisterRemovesWhatRegisterWrote();
     void windowMatchesTheEntry();
     void startsNoSessionBusOfItsOwn();
 };
 
-// cmake --install into a staging directory, as a package build does.
-void TestDesktop::installPutsEntryAndIconsInPlace()
+// The Debian package that CPack makes of this build tree, unpacked as dpkg unpacks it into a scratch
+// root: what it holds and depends on, its entry and metadata as their validators see them, and
+// the unpacked program showing the portal in a window of the entry's class.
+void TestDesktop::packageHoldsTheProgramAndItsDesktopPresence()
 {
-    QTemporaryDir stage;
-    QVERIFY(stage.isValid());
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DESTDIR"_s, stage.path());
-    install.setProcessEnvironment(environment);
-    install.start(QStringLiteral(CMAKE_COMMAND), {u"--install"_s, QStringLiteral(TAVELIN_BUILD_DIR), u"--prefix"_s, u"/usr"_s});
-    QVERIFY(install.waitForFinished(120000));
-    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const Outcome pack = run(QStringLiteral(CPACK_COMMAND),
+                             {u"--config"_s, QStringLiteral(TAVELIN_BUILD_DIR "/CPackConfig.cmake"), u"-B"_s, work.path()});
+    QVERIFY2(pack.status == 0, qPrintable(pack.output));
+    const QString package = work.filePath(u"tavelin_" TAVELIN_VERSION "_amd64.deb"_s);
+    QVERIFY2(QFileInfo::exists(package), qPrintable(pack.output));
+    QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, package, u"Version"_s}).output, QStringLiteral(TAVELIN_VERSION));
 
-    const QString prefix = stage.path() + u"/usr"_s;
-    QVERIFY(QFileInfo(prefix + u"/bin/tavelin"_s).isExecutable());
-    const QString entryFile = prefix + u"/share/"_s + kEntryName;
-    const QString validation = validationOf(entryFile);
+    // The libraries the program links, a version for each from dpkg-shlibdeps; and what the
+    // program loads at run time, wherever this machine's Qt and fontconfig find it.
+    const QString depends = run(u"dpkg-deb"_s, {u"--field"_s, package, u"Depends"_s}).output;
+    const QString engineLibrary = ownerOf(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6WebEngineCore.so.6"_s);
+    QVERIFY2(depends.contains(engineLibrary + u" (>= "_s), qPrintable(depends));
+    const QString cjkFont = run(u"fc-match"_s, {u"--format=%{file}"_s, u":lang=zh-cn"_s}).output;
+    const QStringList runTimeFiles{QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + u"/QtWebEngineProcess"_s,
+                                   QLibraryInfo::path(QLibraryInfo::DataPath) + u"/resources/qtwebengine_resources.pak"_s,
+                                   QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms/libqxcb.so"_s, cjkFont};
+    for (const QString& file : runTimeFiles) {
+        const QString owner = ownerOf(file);
+        QVERIFY2(!owner.isEmpty() && packagesIn(depends).contains(owner), qPrintable(file + u": "_s + depends));
+    }
+
+    const QString root = work.filePath(u"root"_s);
+    const Outcome unpack = run(u"dpkg-deb"_s, {u"--extract"_s, package, root});
+    QVERIFY2(unpack.status == 0, qPrintable(unpack.output));
+    const QString entryFile = u"usr/share/"_s + kEntryName;
+    const QString metadataFile = u"usr/share/metainfo/tavelin.appid.noversion.metainfo.xml"_s;
+    QStringList expected{u"usr/bin/tavelin"_s, entryFile, metadataFile, u"usr/share/man/man1/tavelin.1.gz"_s,
+                         u"usr/share/doc/tavelin/copyright"_s, u"usr/share/doc/tavelin/changelog.gz"_s};
+    for (const int size : {16, 32, 48})
+        expected << u"usr/share/icons/hicolor/%1x%1/apps/tavelin.png"_s.arg(size);
+    expected.sort();
+    QCOMPARE(filesBelow(root), expected);
+
+    const QString validation = validationOf(root + u'/' + entryFile);
     QVERIFY2(validation.isEmpty(), qPrintable(validation));
-    const QString entry = readText(entryFile);
+    const QString entry = readText(root + u'/' + entryFile);
     QCOMPARE(entry, carriedEntry());
     QCOMPARE(keyOf(entry, u"Name"_s), u"Quillora影视大全"_s);
     QCOMPARE(keyOf(entry, u"Exec"_s), u"tavelin %f"_s);
-    verifyThemeIcons(prefix + u"/share"_s, keyOf(entry, u"Icon"_s));
+    verifyThemeIcons(root + u"/usr/share"_s, keyOf(entry, u"Icon"_s));
+    // The metadata, and the desktop entry it launches, where the tree holds them.
+    const Outcome metadata = run(u"appstreamcli"_s, {u"validate-tree"_s, u"--no-net"_s, u"--pedantic"_s, root});
+    QVERIFY2(metadata.status == 0, qPrintable(metadata.output));
+
+    PortalSession session("<html><body>portal</body></html>");
+    QProcess program;
+    const unsigned long window = BuiltProgram::start(program, root + u"/usr/bin/tavelin"_s);
+    QVERIFY2(window, "the unpacked program showed no window");
+    QTRY_VERIFY_WITH_TIMEOUT(session.server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    QCOMPARE(classOf(window).second, keyOf(entry, u"StartupWMClass"_s));
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 // The same entry, but running the registering program file wherever it lies.
@@ -188,12 +276,7 @@ void TestDesktop::windowMatchesTheEntry()
     QTRY_VERIFY(window->isVisible());
     const unsigned long id = window->winId();
 
-    XClassHint hint{};
-    QVERIFY(XGetClassHint(AfxX11Display(), id, &hint));
-    const QString instance = QString::fromLocal8Bit(hint.res_name);
-    const QString windowClass = QString::fromLocal8Bit(hint.res_class);
-    XFree(hint.res_name);
-    XFree(hint.res_class);
+    const auto [instance, windowClass] = classOf(id);
     QCOMPARE(windowClass, keyOf(carriedEntry(), u"StartupWMClass"_s));
     QCOMPARE(instance, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
