@@ -156,6 +156,7 @@ private slots:
     void unregisterRemovesWhatRegisterWrote();
     void windowMatchesTheEntry();
     void startsNoSessionBusOfItsOwn();
+    void takesX11InAWaylandSession();
 };
 
 // The Debian package that CPack makes of this build tree, unpacked as dpkg unpacks it into a scratch
@@ -320,6 +321,26 @@ void TestDesktop::startsNoSessionBusOfItsOwn()
          it.hasNext();)
         left << it.next();
     QVERIFY2(!left.join(u' ').contains(u"dbus"_s), qPrintable(left.join(u' ')));
+}
+
+// Started as a Wayland desktop starts it, naming no platform: its window is an X11 one, on the
+// session's Xwayland, and shows the portal; Qt alone would take Wayland where its plugin is installed.
+void TestDesktop::takesX11InAWaylandSession()
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        QSKIP("needs a Wayland session (xvfb-session --weston)");
+    PortalSession session("<html><body>portal</body></html>");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    const unsigned long window = BuiltProgram::start(program);
+    QVERIFY2(window, "the program showed no window on Xwayland");
+    QTRY_VERIFY_WITH_TIMEOUT(session.server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    QCOMPARE(classOf(window).second, keyOf(carriedEntry(), u"StartupWMClass"_s));
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestDesktop)

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "WinApp.h"
 #include "Wnd.h"
+#include "X11Platform.h"
 #include "afxres.h"
 #include <QApplication>
 #include <QFileInfo>
@@ -130,6 +131,7 @@ int AfxWinMain(int argc, char* argv[])
     std::unique_ptr<QApplication> application;
     if (!QCoreApplication::instance()) {
         AfxUseOnlyTheSessionBus();
+        AfxUseTheX11Platform(argc, argv);
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         application = std::make_unique<QApplication>(argc, argv);
     }

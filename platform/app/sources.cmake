@@ -14,4 +14,5 @@ target_sources(tavelin_platform PRIVATE
     app/WinApp.cpp app/WinApp.h
     app/WinAppEx.cpp app/WinAppEx.h
     app/WinThread.cpp app/WinThread.h
+    app/X11Platform.cpp app/X11Platform.h
 )

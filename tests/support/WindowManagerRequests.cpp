@@ -45,12 +45,38 @@ void sendToRoot(Window window, const char* message, const QList<long>& data)
     XFlush(display());
 }
 
+// The windows the window manager manages: its list of them, or, where it keeps none (Weston's
+// X11 window manager), every window below the root that it has given a state.
+QList<Window> managedWindows()
+{
+    const Window root = DefaultRootWindow(display());
+    if (property<Atom>(root, "_NET_SUPPORTED", XA_ATOM).contains(atom("_NET_CLIENT_LIST")))
+        return property<Window>(root, "_NET_CLIENT_LIST", XA_WINDOW);
+    QList<Window> managed, pending{root};
+    while (!pending.isEmpty()) {
+        const Window window = pending.takeLast();
+        Window rootReturn = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display(), window, &rootReturn, &parent, &children, &count))
+            continue;
+        for (unsigned int i = 0; i < count; ++i) {
+            if (property<long>(children[i], "WM_STATE", atom("WM_STATE")).isEmpty())
+                pending << children[i];
+            else
+                managed << children[i];
+        }
+        if (children)
+            XFree(children);
+    }
+    return managed;
+}
+
 } // namespace
 
 QList<unsigned long> windowsOf(qint64 pid)
 {
     QList<unsigned long> windows;
-    for (Window client : property<Window>(DefaultRootWindow(display()), "_NET_CLIENT_LIST", XA_WINDOW)) {
+    for (Window client : managedWindows()) {
         if (property<qint64>(client, "_NET_WM_PID", XA_CARDINAL) == QList<qint64>{pid})
             windows << client;
     }

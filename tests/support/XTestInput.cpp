@@ -1,7 +1,9 @@
 #include "XTestInput.h"
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -9,9 +11,39 @@ namespace {
 
 Display* display() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
 
+// Where the keys and the pointer are pressed: the program's own display, or, in a Wayland session,
+// the display the compositor takes its seat's input from (TEST_INPUT_DISPLAY), so that input
+// reaches the program as a user's does, through the compositor.
+Display* input()
+{
+    static Display* const seat = [] {
+        const QByteArray name = qgetenv("TEST_INPUT_DISPLAY");
+        Display* opened = name.isEmpty() ? nullptr : XOpenDisplay(name.constData());
+        if (!name.isEmpty() && !opened)
+            qFatal("TEST_INPUT_DISPLAY %s cannot be opened", name.constData());
+        if (opened) {
+            // The keyboard to the compositor's window, whatever the pointer does, as a window
+            // manager would give it; the pointer off that window, at the display's far corner,
+            // so that the first move enters it.
+            Window root = None, parent = None, *children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(opened, DefaultRootWindow(opened), &root, &parent, &children, &count) && count)
+                XSetInputFocus(opened, children[count - 1], RevertToPointerRoot, CurrentTime);
+            if (children)
+                XFree(children);
+            const Screen* screen = DefaultScreenOfDisplay(opened);
+            XTestFakeMotionEvent(opened, -1, WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1, CurrentTime);
+            XFlush(opened);
+        }
+        return opened;
+    }();
+    return seat ? seat : display();
+}
+
 // Lets the server, the window manager and the program take in each step.
 void settle(int ms = 30)
 {
+    XFlush(input());
     XFlush(display());
     QTest::qWait(ms);
 }
@@ -30,7 +62,7 @@ unsigned int xButton(Qt::MouseButton button)
 
 void button(bool down, Qt::MouseButton which = Qt::LeftButton)
 {
-    XTestFakeButtonEvent(display(), xButton(which), down, CurrentTime);
+    XTestFakeButtonEvent(input(), xButton(which), down, CurrentTime);
     settle();
 }
 
@@ -40,7 +72,7 @@ namespace XTestInput {
 
 void moveTo(const QPoint& screenPos)
 {
-    XTestFakeMotionEvent(display(), -1, screenPos.x(), screenPos.y(), CurrentTime);
+    XTestFakeMotionEvent(input(), -1, screenPos.x(), screenPos.y(), CurrentTime);
     settle();
 }
 
@@ -58,8 +90,8 @@ void click(const QPoint& screenPos, int count, Qt::MouseButton which)
 {
     moveTo(screenPos);
     for (int i = 0; i < count; ++i) {
-        XTestFakeButtonEvent(display(), xButton(which), True, CurrentTime);
-        XTestFakeButtonEvent(display(), xButton(which), False, CurrentTime);
+        XTestFakeButtonEvent(input(), xButton(which), True, CurrentTime);
+        XTestFakeButtonEvent(input(), xButton(which), False, CurrentTime);
         settle(60);
     }
 }
@@ -68,8 +100,8 @@ void doubleClickAtOnce(const QPoint& screenPos, Qt::MouseButton which)
 {
     moveTo(screenPos);
     for (int i = 0; i < 2; ++i) {
-        XTestFakeButtonEvent(display(), xButton(which), True, CurrentTime);
-        XTestFakeButtonEvent(display(), xButton(which), False, CurrentTime);
+        XTestFakeButtonEvent(input(), xButton(which), True, CurrentTime);
+        XTestFakeButtonEvent(input(), xButton(which), False, CurrentTime);
     }
     settle(60);
 }
@@ -79,21 +111,21 @@ void keyClick(unsigned long keysym) { keyChord({keysym}); }
 void keyChord(const QList<unsigned long>& keysyms)
 {
     for (const unsigned long keysym : keysyms)
-        XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), True, CurrentTime);
+        XTestFakeKeyEvent(input(), XKeysymToKeycode(input(), keysym), True, CurrentTime);
     for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it)
-        XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), *it), False, CurrentTime);
+        XTestFakeKeyEvent(input(), XKeysymToKeycode(input(), *it), False, CurrentTime);
     settle();
 }
 
 void keyDown(unsigned long keysym)
 {
-    XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), True, CurrentTime);
+    XTestFakeKeyEvent(input(), XKeysymToKeycode(input(), keysym), True, CurrentTime);
     settle();
 }
 
 void keyUp(unsigned long keysym)
 {
-    XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), False, CurrentTime);
+    XTestFakeKeyEvent(input(), XKeysymToKeycode(input(), keysym), False, CurrentTime);
     settle();
 }
 
@@ -120,15 +152,37 @@ void setIndicator(const char* name, bool on)
 
 void requestClose(unsigned long window)
 {
+    // A window manager that takes no close requests from others (Weston's) closes a window with
+    // the message its close box sends to the window itself.
+    Display* x = display();
+    const Window root = DefaultRootWindow(x);
+    const Atom closeWindow = XInternAtom(x, "_NET_CLOSE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool managerCloses = false;
+    if (XGetWindowProperty(x, root, XInternAtom(x, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success && data) {
+        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+        managerCloses = std::find(atoms, atoms + count, closeWindow) != atoms + count;
+        XFree(data);
+    }
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display(), "_NET_CLOSE_WINDOW", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // from a pager or taskbar: a user's request
-    XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    if (managerCloses) {
+        event.xclient.message_type = closeWindow;
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2; // from a pager or taskbar: a user's request
+        XSendEvent(x, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, window, False, NoEventMask, &event);
+    }
     settle();
 }
 
