@@ -6,12 +6,14 @@
 #include "BuiltProgram.h"
 #include "ContextMenuManager.h"
 #include "MainFrame.h"
+#include "MFCPopupMenu.h"
 #include "MFCStatusBar.h"
 #include "PortalSession.h"
 #include "ProfileStore.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
 #include "TavelinApp.h"
+#include "WebBrowserControl.h"
 #include "WorkspaceRecord.h"
 #include "XTestInput.h"
 #include "afxres.h"
@@ -89,6 +91,10 @@ private slots:
     void storedKeyTableTakesEffect();
     void largeIconsDoubleTheImages();
     void storedPopupItemsShowInTheirOrder();
+    void damagedDockingLayoutLeavesTheBarOnTop_data();
+    void damagedDockingLayoutLeavesTheBarOnTop();
+    void menuAnimationOutOfRangeGivesNone();
+    void exitKeyClosesAsTheCloseBox();
 
 private:
     std::unique_ptr<PortalSession> m_session;
@@ -372,4 +378,77 @@ void TestWorkspace::storedPopupItemsShowInTheirOrder()
 }
 
 QTEST_MAIN(TestWorkspace)
+void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    // The main window's own layout record, as earlier runs stored it (a toolbar across the top and
+    // a status bar), with its count of toolbar rows made 0x7fffffff.
+    CWorkspaceRecordWriter mainWindowRecord;
+    mainWindowRecord.bytes(QByteArray::fromHex(
+        "000000ff00000000fd00000000000000000000000000000004000000040000000800000008fc7fffffff0000000200000001"
+        "00000020004d004600430054006f006f006c004200610072002d003500390033003900320100000000ffffffff0000000000"
+        "000000"));
+    QTest::newRow("main window's record, endless rows") << mainWindowRecord.data();
+    CWorkspaceRecordWriter noEdge;
+    noEdge.count(1);
+    noEdge.dword(AFX_IDW_TOOLBAR);
+    noEdge.dword(0x1234);
+    noEdge.dword(0);
+    QTest::newRow("a bar at no edge") << noEdge.data();
+    CWorkspaceRecordWriter farRow;
+    farRow.count(1);
+    farRow.dword(AFX_IDW_TOOLBAR);
+    farRow.dword(CBRS_ALIGN_TOP);
+    farRow.dword(0x7fffffff);
+    QTest::newRow("a row past the bars") << farRow.data();
+}
+
+// A layout that cannot be read gives the bars where their own keys put them, the first run's top.
+void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop()
+{
+    QFETCH(QByteArray, layout);
+    // A layout is taken only with the bars' version that a closing run writes.
+    QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\ControlBarVersion"_s, u"Major"_s, 14));
+    QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\ControlBarVersion"_s, u"Minor"_s, 12));
+    storeBinary(u"DockingManager-128"_s, u"DockingPaneAndPaneDividers"_s, layout);
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    auto* window = static_cast<QMainWindow*>(m_session->frame()->GetSafeHwnd());
+    auto* bar = static_cast<QToolBar*>(m_session->frame()->toolBar().GetSafeHwnd());
+    QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+    QVERIFY(bar->isVisibleTo(window));
+}
+
+// A key of the user's table that gives the exit command closes the program once the key is
+// over, as the close box does: the workspace saved, the loop ended with 0.
+void TestWorkspace::exitKeyClosesAsTheCloseBox()
+{
+    QByteArray table(6, '\0');
+    table[0] = char(FVIRTKEY);
+    qToLittleEndian<quint16>(0x76 /* VK_F7 */, table.data() + 2);
+    qToLittleEndian<quint16>(ID_APP_EXIT, table.data() + 4);
+    storeBinary(u"Keyboard-0"_s, u"Accelerators"_s, table);
+
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QTimer::singleShot(0, m_session->frame()->GetSafeHwnd(), [] { XTestInput::keyClick(XK_F7); });
+    QCOMPARE(theApp.Run(), 0);
+    QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace + u"\\Keyboard-0"_s, u"Accelerators"_s, QByteArray()), table);
+    QVERIFY(CSettingsStore::ReadValueAt(kWorkspace + u"\\WindowPlacement"_s, u"MainWindowRect"_s, QByteArray()).size() > 0);
+}
+
+void TestWorkspace::menuAnimationOutOfRangeGivesNone()
+{
+    QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\MFCToolBarParameters"_s, u"MenuAnimation"_s, 5000));
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QCOMPARE(CMFCPopupMenu::GetAnimationType(), CMFCPopupMenu::NO_ANIMATION);
+    // The edit popup opens as the option says.
+    const QWidget* view = m_session->control();
+    XTestInput::click(view->mapToGlobal(view->rect().center()), 1, Qt::RightButton);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    XTestInput::keyClick(XK_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 #include "tst_workspace.moc"

@@ -30,8 +30,10 @@ const AFX_MSGMAP* CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
 // Exit closes the main window as its close box would, and the run ends with it.
 void CWinApp::OnAppExit()
 {
-    if (m_pMainWnd)
-        m_pMainWnd->SendMessage(WM_CLOSE);
+    // The close box's path: the frame closes once the key, click or menu that carried the command
+    // is over, since closing destroys the window they are being delivered to.
+    if (QWidget* window = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr)
+        window->close();
 }
 
 CWinApp::CWinApp(const QString& lpszAppName)

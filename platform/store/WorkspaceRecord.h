@@ -16,8 +16,10 @@
 //                                     list of DWORD command
 //   CommandManager "MenuUserImages":  list of { DWORD command, DWORD user image index }
 //   DockingManager-<frame> "DockingPaneAndPaneDividers":
-//                                     list of BYTE: the main window's own layout record of its
-//                                     bars (QMainWindow::saveState), which checks itself
+//                                     list of { DWORD toolbar, DWORD edge (one CBRS_ALIGN_ flag),
+//                                     DWORD row at that edge, 0 at the frame's border }, in
+//                                     their order along each row; a value with a bar at no edge
+//                                     or in a row past the count counts as missing
 //   Keyboard-<frame> "Accelerators":  no version: 6 bytes per key, as key tables hold them:
 //                                     BYTE flags (FVIRTKEY, FSHIFT, FCONTROL, FALT), BYTE 0,
 //                                     WORD virtual key, WORD command

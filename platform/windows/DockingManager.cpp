@@ -6,6 +6,8 @@
 #include "SettingsStore.h"
 #include "WorkspaceRecord.h"
 #include <QMainWindow>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -47,13 +49,38 @@ std::vector<CBasePane*> CDockingManager::GetPanes() const
     return panes;
 }
 
+namespace {
+
+bool IsOneEdge(DWORD dwAlignment)
+{
+    return dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM || dwAlignment == CBRS_ALIGN_LEFT
+           || dwAlignment == CBRS_ALIGN_RIGHT;
+}
+
+} // namespace
+
+std::vector<CMFCToolBar*> CDockingManager::GetToolBars() const
+{
+    std::vector<CMFCToolBar*> bars;
+    for (CBasePane* pane : GetPanes()) {
+        if (pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))
+            bars.push_back(static_cast<CMFCToolBar*>(pane));
+    }
+    return bars;
+}
+
 bool CDockingManager::SaveState(const QString& strProfileName, UINT uiID)
 {
-    auto* window = qobject_cast<QMainWindow*>(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
-    if (!window)
+    if (!m_pParentWnd || !m_pParentWnd->GetSafeHwnd())
         return false;
+    const std::vector<CMFCToolBar*> bars = GetToolBars();
     CWorkspaceRecordWriter layout;
-    layout.bytes(window->saveState());
+    layout.count(qsizetype(bars.size()));
+    for (const CMFCToolBar* bar : bars) {
+        layout.dword(bar->GetDlgCtrlID());
+        layout.dword(bar->GetCurrentAlignment());
+        layout.dword(DWORD(bar->GetRowIndex()));
+    }
     CSettingsStore store(false, false);
     if (!store.CreateKey(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
         || !store.Write(u"DockingPaneAndPaneDividers"_s, layout.data()))
@@ -68,29 +95,52 @@ bool CDockingManager::SaveState(const QString& strProfileName, UINT uiID)
 
 bool CDockingManager::LoadState(const QString& strProfileName, UINT uiID)
 {
-    m_storedLayout.clear();
+    m_storedBars.clear();
     CSettingsStore store(false, true);
     QByteArray data;
     if (store.Open(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
         && store.Read(u"DockingPaneAndPaneDividers"_s, data)) {
         CWorkspaceRecordReader layout(data);
-        QByteArray bytes = layout.bytes();
-        if (layout.complete())
-            m_storedLayout = std::move(bytes);
+        const qsizetype count = layout.count(3 * sizeof(DWORD));
+        std::vector<CDockedBar> bars;
+        for (qsizetype i = 0; i < count; ++i) {
+            const UINT nID = layout.dword();
+            const DWORD dwAlignment = layout.dword();
+            bars.push_back({nID, dwAlignment, layout.dword()});
+        }
+        // Each bar at one edge, in one of as many rows as there are bars; otherwise none is taken.
+        const bool bSound = std::all_of(bars.begin(), bars.end(), [count](const CDockedBar& bar) {
+            return IsOneEdge(bar.dwAlignment) && qsizetype(bar.nRow) < count;
+        });
+        if (layout.complete() && bSound)
+            m_storedBars = std::move(bars);
     }
     for (CBasePane* pane : GetPanes()) {
         if (!pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))
             pane->LoadState(strProfileName);
     }
-    return !m_storedLayout.isEmpty();
+    return !m_storedBars.empty();
 }
 
 void CDockingManager::SetDockState()
 {
-    // The main window's own record places the bars; it refuses one that is not its own.
-    if (auto* window = qobject_cast<QMainWindow*>(m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
-        window && !m_storedLayout.isEmpty())
-        window->restoreState(m_storedLayout);
+    // The stored layout puts the frame's toolbars back edge by edge, row by row from the border,
+    // in their order along each row; a bar it does not name stays where its own keys put it.
+    std::vector<CDockedBar> order = m_storedBars;
+    std::stable_sort(order.begin(), order.end(), [](const CDockedBar& a, const CDockedBar& b) {
+        return std::pair(a.dwAlignment, a.nRow) < std::pair(b.dwAlignment, b.nRow);
+    });
+    const std::vector<CMFCToolBar*> bars = GetToolBars();
+    const CDockedBar* previous = nullptr;
+    for (const CDockedBar& placed : order) {
+        const auto bar = std::find_if(bars.begin(), bars.end(),
+                                      [&placed](const CMFCToolBar* b) { return UINT(b->GetDlgCtrlID()) == placed.nID; });
+        if (bar == bars.end())
+            continue;
+        const bool bSameEdge = previous && previous->dwAlignment == placed.dwAlignment;
+        (*bar)->DockAtEdge(placed.dwAlignment, bSameEdge && previous->nRow != placed.nRow);
+        previous = &placed;
+    }
     for (CBasePane* pane : GetPanes())
         pane->SetDockState();
 }

@@ -2,12 +2,12 @@
 // settings.
 #pragma once
 #include "AfxTypes.h"
-#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <vector>
 
 class CBasePane;
+class CMFCToolBar;
 class CFrameWnd;
 
 using AFX_DOCK_TYPE = UINT;
@@ -30,8 +30,9 @@ public:
     bool DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
     bool EnableAutoHidePanes(DWORD dwStyle);
 
-    // The frame's panes: its bars, in the order they were made.
+    // The frame's panes: its bars, in the order they were made; and of them, its toolbars.
     std::vector<CBasePane*> GetPanes() const;
+    std::vector<CMFCToolBar*> GetToolBars() const;
 
     // The layout of the frame's bars in "DockingManager-<uiID>", with the pane keys of every
     // pane that is not a toolbar (toolbars keep their own). Loading only reads; SetDockState
@@ -47,8 +48,16 @@ public:
     bool OnPaneContextMenu(const QPoint& point);
 
 private:
+    // A toolbar's place in the layout: its edge, and its row there, counted from the frame's
+    // border outwards.
+    struct CDockedBar {
+        UINT nID;
+        DWORD dwAlignment;
+        DWORD nRow;
+    };
+
     CFrameWnd* m_pParentWnd = nullptr;
-    QByteArray m_storedLayout; // as LoadState read it
+    std::vector<CDockedBar> m_storedBars; // as LoadState read them
     DWORD m_dwEnabledAutoHideStyle = 0;
     bool m_bPaneContextMenu = false;
     UINT m_uiCustomizeCmd = 0;

@@ -22,6 +22,10 @@ public:
     // toolbar options).
     enum ANIMATION_TYPE { NO_ANIMATION = 0, UNFOLD = 1, SLIDE = 2, FADE = 3, SYSTEM_DEFAULT_ANIMATION = 1000 };
     static void SetAnimationType(ANIMATION_TYPE type) { m_AnimationType = type; }
+    static constexpr bool IsAnimationType(int value)
+    {
+        return (value >= NO_ANIMATION && value <= FADE) || value == SYSTEM_DEFAULT_ANIMATION;
+    }
     static ANIMATION_TYPE GetAnimationType() { return m_AnimationType; }
     static void EnableMenuShadows(bool bEnable = true) { m_bMenuShadows = bEnable; }
     static bool AreMenuShadowsEnabled() { return m_bMenuShadows; }

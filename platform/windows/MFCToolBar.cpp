@@ -484,6 +484,16 @@ void CMFCToolBar::SetDockState()
     CBasePane::SetDockState();
 }
 
+void CMFCToolBar::DockAtEdge(DWORD dwAlignment, bool bNewRow)
+{
+    QMainWindow* window = mainWindow();
+    if (!window)
+        return;
+    if (bNewRow)
+        window->addToolBarBreak(areaFor(dwAlignment));
+    window->addToolBar(areaFor(dwAlignment), static_cast<QToolBar*>(m_hWnd.data()));
+}
+
 DWORD CMFCToolBar::GetCurrentAlignment() const
 {
     const QMainWindow* window = mainWindow();
@@ -571,8 +581,9 @@ bool CMFCToolBar::LoadParameters(const QString& strProfileName)
     m_bShowTooltips = read(u"Tooltips"_s, m_bShowTooltips);
     m_bShowShortcutKeys = read(u"ShortcutKeys"_s, m_bShowShortcutKeys);
     SetLargeIcons(read(u"LargeIcons"_s, m_bLargeIcons));
+    // Only an animation the menus know; any other number leaves the option as it is.
     int animation = CMFCPopupMenu::GetAnimationType();
-    if (store.Read(u"MenuAnimation"_s, animation))
+    if (store.Read(u"MenuAnimation"_s, animation) && CMFCPopupMenu::IsAnimationType(animation))
         CMFCPopupMenu::SetAnimationType(CMFCPopupMenu::ANIMATION_TYPE(animation));
     CMFCMenuBar::SetRecentlyUsedMenus(read(u"RecentlyUsedMenus"_s, CMFCMenuBar::IsRecentlyUsedMenus()));
     CMFCPopupMenu::EnableMenuShadows(read(u"MenuShadows"_s, CMFCPopupMenu::AreMenuShadowsEnabled()));

@@ -50,6 +50,9 @@ public:
     void SetDockState() override;
     DWORD GetCurrentAlignment() const override;
     int GetRowIndex() const override;
+    // Puts the bar at the frame's edge dwAlignment (one CBRS_ALIGN_ flag), after the bars already
+    // there: at the end of their last row, or in a row of its own after them.
+    void DockAtEdge(DWORD dwAlignment, bool bNewRow);
 
     // Every toolbar that exists, in the order they were made.
     static const std::vector<CMFCToolBar*>& GetAllToolbars() { return m_allToolbars; }
