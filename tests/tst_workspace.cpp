@@ -55,6 +55,17 @@ void storeBinary(const QString& key, const QString& name, const QByteArray& data
     QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u'\\' + key, name, data));
 }
 
+// A key table of the user's own, F7 alone giving the command; the table as stored.
+QByteArray storeF7KeyTable(quint16 command)
+{
+    QByteArray table(6, '\0');
+    table[0] = char(FVIRTKEY);
+    qToLittleEndian<quint16>(0x76 /* VK_F7 */, table.data() + 2);
+    qToLittleEndian<quint16>(command, table.data() + 4);
+    storeBinary(u"Keyboard-0"_s, u"Accelerators"_s, table);
+    return table;
+}
+
 // What the user sees on the toolbar: each button's command, 0 for a separator.
 std::vector<UINT> buttonsShown(CMainFrame* frame)
 {
@@ -312,11 +323,7 @@ void TestWorkspace::restartKeepsTheToolbarEdge()
 void TestWorkspace::storedKeyTableTakesEffect()
 {
     // The user's table: F7 shows and hides the status bar; the copy keys are gone.
-    QByteArray table(6, '\0');
-    table[0] = char(FVIRTKEY);
-    qToLittleEndian<quint16>(0x76 /* VK_F7 */, table.data() + 2);
-    qToLittleEndian<quint16>(ID_VIEW_STATUS_BAR, table.data() + 4);
-    storeBinary(u"Keyboard-0"_s, u"Accelerators"_s, table);
+    const QByteArray table = storeF7KeyTable(ID_VIEW_STATUS_BAR);
 
     QVERIFY(m_session->start());
     m_session->waitForLoad();
@@ -423,11 +430,7 @@ void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop()
 // over, as the close box does: the workspace saved, the loop ended with 0.
 void TestWorkspace::exitKeyClosesAsTheCloseBox()
 {
-    QByteArray table(6, '\0');
-    table[0] = char(FVIRTKEY);
-    qToLittleEndian<quint16>(0x76 /* VK_F7 */, table.data() + 2);
-    qToLittleEndian<quint16>(ID_APP_EXIT, table.data() + 4);
-    storeBinary(u"Keyboard-0"_s, u"Accelerators"_s, table);
+    const QByteArray table = storeF7KeyTable(ID_APP_EXIT);
 
     QVERIFY(m_session->start());
     m_session->waitForLoad();
