@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +36,7 @@
 #include <QToolBar>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -130,14 +132,23 @@ QStringList popupShownOnThePage(PortalSession& session)
 // the rest of the movement and the release come from inside it.
 void dragCommand(const QPoint& from, const QPoint& to)
 {
-    QTimer::singleShot(600, [to] {
-        XTestInput::moveTo(to + QPoint(-10, 0));
-        XTestInput::moveTo(to);
-        XTestInput::release();
+    // Once the drag starts it runs a loop of its own, and this function's steps wait below it: the
+    // drop comes from a timer that sees the drag, however long the machine takes to start it.
+    const QPointer<QTimer> drop = new QTimer(QCoreApplication::instance());
+    drop->callOnTimeout([drop = drop.get(), to] {
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        if (std::none_of(widgets.begin(), widgets.end(),
+                         [](const QWidget* w) { return w->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly); }))
+            return;
+        drop->deleteLater();
+        drop->stop();
+        XTestInput::releaseAt({to + QPoint(-10, 0), to});
     });
+    drop->start(50);
     XTestInput::press(from);
     for (int step = 1; step <= 6; ++step)
         XTestInput::moveTo(from + QPoint(step * 8, step * 4));
+    QTRY_VERIFY(!drop);
 }
 
 // A window of the test's own that takes a dropped command and keeps what it carried.

@@ -137,6 +137,14 @@ void press(const QPoint& screenPos, Qt::MouseButton which)
 
 void release(Qt::MouseButton which) { button(false, which); }
 
+void releaseAt(const QList<QPoint>& path, Qt::MouseButton which)
+{
+    for (const QPoint& point : path)
+        XTestFakeMotionEvent(input(), -1, point.x(), point.y(), CurrentTime);
+    XTestFakeButtonEvent(input(), xButton(which), False, CurrentTime);
+    XFlush(input());
+}
+
 bool indicator(const char* name)
 {
     Bool on = False;

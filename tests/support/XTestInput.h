@@ -26,6 +26,9 @@ void keyUp(unsigned long keysym);
 // Presses the button at screenPos and holds it down; release() lets it go.
 void press(const QPoint& screenPos, Qt::MouseButton button = Qt::LeftButton);
 void release(Qt::MouseButton button = Qt::LeftButton);
+// Moves through the points and lets the button go there, all sent at once: the end of a drag
+// whose own loop must not take the steps apart (nothing is processed before the release).
+void releaseAt(const QList<QPoint>& path, Qt::MouseButton button = Qt::LeftButton);
 // The keyboard's named indicator ("Caps Lock", "Scroll Lock"), read or set through XKB: the
 // test display's keyboard has no key that lights Scroll Lock.
 bool indicator(const char* name);
