@@ -24,7 +24,7 @@ enum class FuzzedReader : uint8_t {
     ButtonRecords,      // the workspace's binary values from here on
     CommandList,
     CommandValues,
-    RecordBytes,
+    DockedBarRecords,
     AcceleratorRecords,
     DialogTemplate,     // resources again, added after the workspace's values
     DialogLayout,
@@ -33,7 +33,7 @@ enum class FuzzedReader : uint8_t {
 constexpr std::array<std::string_view, 16> kFuzzedReaderNames = {
     "resource_image", "string_block", "menu_template", "accelerator_table", "toolbar_layout",
     "bitmap", "icon_group", "icon_image", "version_block", "button_records", "command_list",
-    "command_values", "record_bytes", "accelerator_records", "dialog_template", "dialog_layout",
+    "command_values", "docked_bar_records", "accelerator_records", "dialog_template", "dialog_layout",
 };
 static_assert(kFuzzedReaderNames.size() == size_t(FuzzedReader::DialogLayout) + 1);
 

@@ -96,17 +96,9 @@ void read(FuzzedReader reader, QByteArrayView data)
     case FuzzedReader::CommandValues:
         ReadCommandValues(data);
         break;
-    case FuzzedReader::RecordBytes: {
-        CWorkspaceRecordReader record(data);
-        const QByteArray bytes = record.bytes();
-        if (record.complete()) {
-            CWorkspaceRecordWriter writer;
-            writer.bytes(bytes);
-            if (writer.data() != data)
-                std::abort();
-        }
+    case FuzzedReader::DockedBarRecords:
+        readRecord(data, ReadDockedBarRecords, WriteDockedBarRecords);
         break;
-    }
     case FuzzedReader::AcceleratorRecords:
         ReadAcceleratorRecords(data);
         break;

@@ -26,7 +26,7 @@ std::optional<FuzzedReader> readerOfValue(const QString& name)
         {u"Buttons"_s, FuzzedReader::ButtonRecords}, {u"OriginalItems"_s, FuzzedReader::CommandList},
         {u"CommandsWithoutImages"_s, FuzzedReader::CommandList},
         {u"CommandsUsage"_s, FuzzedReader::CommandValues}, {u"MenuUserImages"_s, FuzzedReader::CommandValues},
-        {u"DockingPaneAndPaneDividers"_s, FuzzedReader::RecordBytes},
+        {u"DockingPaneAndPaneDividers"_s, FuzzedReader::DockedBarRecords},
         {u"Accelerators"_s, FuzzedReader::AcceleratorRecords},
     };
     const auto found = readers.find(name);

@@ -390,24 +390,15 @@ void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop_data()
     QTest::addColumn<QByteArray>("layout");
     // The main window's own layout record, as earlier runs stored it (a toolbar across the top and
     // a status bar), with its count of toolbar rows made 0x7fffffff.
-    CWorkspaceRecordWriter mainWindowRecord;
-    mainWindowRecord.bytes(QByteArray::fromHex(
+    const QByteArray mainWindowRecord = QByteArray::fromHex(
         "000000ff00000000fd00000000000000000000000000000004000000040000000800000008fc7fffffff0000000200000001"
         "00000020004d004600430054006f006f006c004200610072002d003500390033003900320100000000ffffffff0000000000"
-        "000000"));
-    QTest::newRow("main window's record, endless rows") << mainWindowRecord.data();
-    CWorkspaceRecordWriter noEdge;
-    noEdge.count(1);
-    noEdge.dword(AFX_IDW_TOOLBAR);
-    noEdge.dword(0x1234);
-    noEdge.dword(0);
-    QTest::newRow("a bar at no edge") << noEdge.data();
-    CWorkspaceRecordWriter farRow;
-    farRow.count(1);
-    farRow.dword(AFX_IDW_TOOLBAR);
-    farRow.dword(CBRS_ALIGN_TOP);
-    farRow.dword(0x7fffffff);
-    QTest::newRow("a row past the bars") << farRow.data();
+        "000000");
+    CWorkspaceRecordWriter listOfBytes; // the form earlier runs wrapped it in
+    listOfBytes.count(mainWindowRecord.size());
+    QTest::newRow("main window's record, endless rows") << listOfBytes.data() + mainWindowRecord;
+    QTest::newRow("a bar at no edge") << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, 0x1234, 0}});
+    QTest::newRow("a row past the bars") << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, CBRS_ALIGN_TOP, 0x7fffffff}});
 }
 
 // A layout that cannot be read gives the bars where their own keys put them, the first run's top.

@@ -2,8 +2,16 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 constexpr qsizetype kAcceleratorRecordSize = 6;
+
+bool IsOneEdge(DWORD dwAlignment)
+{
+    return dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM || dwAlignment == CBRS_ALIGN_LEFT
+           || dwAlignment == CBRS_ALIGN_RIGHT;
+}
 } // namespace
 
 CWorkspaceRecordWriter::CWorkspaceRecordWriter()
@@ -16,12 +24,6 @@ void CWorkspaceRecordWriter::dword(DWORD value)
 {
     const quint32 le = qToLittleEndian<quint32>(value);
     m_data.append(reinterpret_cast<const char*>(&le), sizeof le);
-}
-
-void CWorkspaceRecordWriter::bytes(const QByteArray& data)
-{
-    count(data.size());
-    m_data.append(data);
 }
 
 CWorkspaceRecordReader::CWorkspaceRecordReader(QByteArrayView data)
@@ -41,49 +43,77 @@ qsizetype CWorkspaceRecordReader::count(qsizetype itemSize)
     return qsizetype(n);
 }
 
-QByteArray CWorkspaceRecordReader::bytes()
+namespace {
+
+// A list value whose items are written and read one by one.
+template <typename Item, typename WriteItem>
+QByteArray WriteList(const std::vector<Item>& items, WriteItem writeItem)
 {
-    return m_reader.bytes(count(1)).toByteArray();
+    CWorkspaceRecordWriter record;
+    record.count(qsizetype(items.size()));
+    for (const Item& item : items)
+        writeItem(record, item);
+    return record.data();
 }
+
+template <typename Item, typename ReadItem>
+std::optional<std::vector<Item>> ReadList(QByteArrayView data, qsizetype itemSize, ReadItem readItem)
+{
+    CWorkspaceRecordReader record(data);
+    std::vector<Item> items(record.count(itemSize));
+    for (Item& item : items)
+        readItem(record, item);
+    return record.complete() ? std::optional(std::move(items)) : std::nullopt;
+}
+
+} // namespace
 
 QByteArray WriteButtonRecords(const std::vector<CButtonRecord>& buttons)
 {
-    CWorkspaceRecordWriter record;
-    record.count(qsizetype(buttons.size()));
-    for (const CButtonRecord& button : buttons) {
+    return WriteList(buttons, [](CWorkspaceRecordWriter& record, const CButtonRecord& button) {
         record.dword(button.nID);
         record.byte(button.flags);
-    }
-    return record.data();
+    });
 }
 
 std::optional<std::vector<CButtonRecord>> ReadButtonRecords(QByteArrayView data)
 {
-    CWorkspaceRecordReader record(data);
-    std::vector<CButtonRecord> buttons(record.count(5));
-    for (CButtonRecord& button : buttons) {
+    return ReadList<CButtonRecord>(data, 5, [](CWorkspaceRecordReader& record, CButtonRecord& button) {
         button.nID = record.dword();
         button.flags = record.byte();
-    }
-    return record.complete() ? std::optional(std::move(buttons)) : std::nullopt;
+    });
+}
+
+QByteArray WriteDockedBarRecords(const std::vector<CDockedBarRecord>& bars)
+{
+    return WriteList(bars, [](CWorkspaceRecordWriter& record, const CDockedBarRecord& bar) {
+        record.dword(bar.nID);
+        record.dword(bar.dwAlignment);
+        record.dword(bar.nRow);
+    });
+}
+
+std::optional<std::vector<CDockedBarRecord>> ReadDockedBarRecords(QByteArrayView data)
+{
+    auto bars = ReadList<CDockedBarRecord>(data, 12, [](CWorkspaceRecordReader& record, CDockedBarRecord& bar) {
+        bar.nID = record.dword();
+        bar.dwAlignment = record.dword();
+        bar.nRow = record.dword();
+    });
+    const auto placed = [count = bars ? bars->size() : 0](const CDockedBarRecord& bar) {
+        return IsOneEdge(bar.dwAlignment) && bar.nRow < count;
+    };
+    return bars && std::all_of(bars->begin(), bars->end(), placed) ? bars : std::nullopt;
 }
 
 QByteArray WriteCommandList(const std::vector<UINT>& commands)
 {
-    CWorkspaceRecordWriter record;
-    record.count(qsizetype(commands.size()));
-    for (const UINT nID : commands)
-        record.dword(nID);
-    return record.data();
+    return WriteList(commands, [](CWorkspaceRecordWriter& record, UINT nID) { record.dword(nID); });
 }
 
 std::optional<std::vector<UINT>> ReadCommandList(QByteArrayView data)
 {
-    CWorkspaceRecordReader record(data);
-    std::vector<UINT> commands(record.count(4));
-    for (UINT& nID : commands)
-        nID = record.dword();
-    return record.complete() ? std::optional(std::move(commands)) : std::nullopt;
+    return ReadList<UINT>(data, 4, [](CWorkspaceRecordReader& record, UINT& nID) { nID = record.dword(); });
 }
 
 QByteArray WriteCommandValues(const std::map<UINT, DWORD>& values)

@@ -29,6 +29,7 @@
 
 #include "AcceleratorTable.h"
 #include "AfxTypes.h"
+#include "WinDefs.h"
 #include "LittleEndianReader.h"
 
 #include <QByteArray>
@@ -47,7 +48,6 @@ public:
     void dword(DWORD value);
     // The count of a list whose items follow.
     void count(qsizetype n) { dword(DWORD(n)); }
-    void bytes(const QByteArray& data);
 
     const QByteArray& data() const { return m_data; }
 
@@ -65,7 +65,6 @@ public:
     // The count of a list whose items take at least itemSize bytes each; 0 and failed when the
     // bytes left cannot hold that many.
     qsizetype count(qsizetype itemSize);
-    QByteArray bytes();
 
     // Whether every read succeeded and the whole value was read.
     bool complete() const { return m_reader.ok() && m_reader.atEnd(); }
@@ -93,6 +92,19 @@ std::optional<std::vector<UINT>> ReadCommandList(QByteArrayView data);
 // A number for each of some commands, such as "CommandsUsage" or "MenuUserImages".
 QByteArray WriteCommandValues(const std::map<UINT, DWORD>& values);
 std::optional<std::map<UINT, DWORD>> ReadCommandValues(QByteArrayView data);
+
+// A toolbar's place in the docking layout, as "DockingPaneAndPaneDividers" keeps it: a record with
+// a bar at no edge, or in a row past the count of bars, is not read.
+struct CDockedBarRecord {
+    UINT nID;
+    DWORD dwAlignment; // one CBRS_ALIGN_ flag
+    DWORD nRow;        // at that edge, 0 at the frame's border
+
+    friend bool operator==(const CDockedBarRecord&, const CDockedBarRecord&) = default;
+};
+
+QByteArray WriteDockedBarRecords(const std::vector<CDockedBarRecord>& bars);
+std::optional<std::vector<CDockedBarRecord>> ReadDockedBarRecords(QByteArrayView data);
 
 // The frame's keys as "Accelerators" keeps them; no entry is marked last.
 QByteArray WriteAcceleratorRecords(const std::vector<ACCEL>& table);

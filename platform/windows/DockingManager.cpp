@@ -49,16 +49,6 @@ std::vector<CBasePane*> CDockingManager::GetPanes() const
     return panes;
 }
 
-namespace {
-
-bool IsOneEdge(DWORD dwAlignment)
-{
-    return dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM || dwAlignment == CBRS_ALIGN_LEFT
-           || dwAlignment == CBRS_ALIGN_RIGHT;
-}
-
-} // namespace
-
 std::vector<CMFCToolBar*> CDockingManager::GetToolBars() const
 {
     std::vector<CMFCToolBar*> bars;
@@ -73,17 +63,12 @@ bool CDockingManager::SaveState(const QString& strProfileName, UINT uiID)
 {
     if (!m_pParentWnd || !m_pParentWnd->GetSafeHwnd())
         return false;
-    const std::vector<CMFCToolBar*> bars = GetToolBars();
-    CWorkspaceRecordWriter layout;
-    layout.count(qsizetype(bars.size()));
-    for (const CMFCToolBar* bar : bars) {
-        layout.dword(bar->GetDlgCtrlID());
-        layout.dword(bar->GetCurrentAlignment());
-        layout.dword(DWORD(bar->GetRowIndex()));
-    }
+    std::vector<CDockedBarRecord> layout;
+    for (const CMFCToolBar* bar : GetToolBars())
+        layout.push_back({UINT(bar->GetDlgCtrlID()), bar->GetCurrentAlignment(), DWORD(bar->GetRowIndex())});
     CSettingsStore store(false, false);
     if (!store.CreateKey(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
-        || !store.Write(u"DockingPaneAndPaneDividers"_s, layout.data()))
+        || !store.Write(u"DockingPaneAndPaneDividers"_s, WriteDockedBarRecords(layout)))
         return false;
     store.Close();
     for (CBasePane* pane : GetPanes()) {
@@ -99,22 +84,8 @@ bool CDockingManager::LoadState(const QString& strProfileName, UINT uiID)
     CSettingsStore store(false, true);
     QByteArray data;
     if (store.Open(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
-        && store.Read(u"DockingPaneAndPaneDividers"_s, data)) {
-        CWorkspaceRecordReader layout(data);
-        const qsizetype count = layout.count(3 * sizeof(DWORD));
-        std::vector<CDockedBar> bars;
-        for (qsizetype i = 0; i < count; ++i) {
-            const UINT nID = layout.dword();
-            const DWORD dwAlignment = layout.dword();
-            bars.push_back({nID, dwAlignment, layout.dword()});
-        }
-        // Each bar at one edge, in one of as many rows as there are bars; otherwise none is taken.
-        const bool bSound = std::all_of(bars.begin(), bars.end(), [count](const CDockedBar& bar) {
-            return IsOneEdge(bar.dwAlignment) && qsizetype(bar.nRow) < count;
-        });
-        if (layout.complete() && bSound)
-            m_storedBars = std::move(bars);
-    }
+        && store.Read(u"DockingPaneAndPaneDividers"_s, data))
+        m_storedBars = ReadDockedBarRecords(data).value_or(std::vector<CDockedBarRecord>());
     for (CBasePane* pane : GetPanes()) {
         if (!pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))
             pane->LoadState(strProfileName);
@@ -126,13 +97,13 @@ void CDockingManager::SetDockState()
 {
     // The stored layout puts the frame's toolbars back edge by edge, row by row from the border,
     // in their order along each row; a bar it does not name stays where its own keys put it.
-    std::vector<CDockedBar> order = m_storedBars;
-    std::stable_sort(order.begin(), order.end(), [](const CDockedBar& a, const CDockedBar& b) {
+    std::vector<CDockedBarRecord> order = m_storedBars;
+    std::stable_sort(order.begin(), order.end(), [](const CDockedBarRecord& a, const CDockedBarRecord& b) {
         return std::pair(a.dwAlignment, a.nRow) < std::pair(b.dwAlignment, b.nRow);
     });
     const std::vector<CMFCToolBar*> bars = GetToolBars();
-    const CDockedBar* previous = nullptr;
-    for (const CDockedBar& placed : order) {
+    const CDockedBarRecord* previous = nullptr;
+    for (const CDockedBarRecord& placed : order) {
         const auto bar = std::find_if(bars.begin(), bars.end(),
                                       [&placed](const CMFCToolBar* b) { return UINT(b->GetDlgCtrlID()) == placed.nID; });
         if (bar == bars.end())

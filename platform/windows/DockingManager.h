@@ -2,6 +2,7 @@
 // settings.
 #pragma once
 #include "AfxTypes.h"
+#include "WorkspaceRecord.h"
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -48,16 +49,8 @@ public:
     bool OnPaneContextMenu(const QPoint& point);
 
 private:
-    // A toolbar's place in the layout: its edge, and its row there, counted from the frame's
-    // border outwards.
-    struct CDockedBar {
-        UINT nID;
-        DWORD dwAlignment;
-        DWORD nRow;
-    };
-
     CFrameWnd* m_pParentWnd = nullptr;
-    std::vector<CDockedBar> m_storedBars; // as LoadState read them
+    std::vector<CDockedBarRecord> m_storedBars; // as LoadState read them
     DWORD m_dwEnabledAutoHideStyle = 0;
     bool m_bPaneContextMenu = false;
     UINT m_uiCustomizeCmd = 0;
