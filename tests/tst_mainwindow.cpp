@@ -38,6 +38,7 @@
 #include <QWebEnginePage>
 #include <X11/keysym.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using ProfileStore::storedPlacement;
@@ -86,7 +87,8 @@ private slots:
     void minimisedAtCloseStoresNormalState();
     void openingAFileRecordsIt_data();
     void openingAFileRecordsIt();
-    void missingFileReportsAndFails();
+    void unopenableFileReportsAndFails_data();
+    void unopenableFileReportsAndFails();
     void commandLineIsParsed_data();
     void commandLineIsParsed();
     void embeddingEndsStartUpWithoutWindow();
@@ -334,10 +336,32 @@ void TestMainWindow::openingAFileRecordsIt()
     QVERIFY(storeText().contains(u"\"File1\"=\""_s + path + u'"'));
 }
 
-void TestMainWindow::missingFileReportsAndFails()
+void TestMainWindow::unopenableFileReportsAndFails_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << u"missing"_s;
+    QTest::newRow("directory") << u"directory"_s;
+    QTest::newRow("named pipe") << u"named pipe"_s;
+}
+
+// A document argument that names no file, or something other than a file, gives its message at
+// once and no main window; a named pipe, which a file manager may hand over, is never waited on.
+void TestMainWindow::unopenableFileReportsAndFails()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     // A file name is shown as it is, never as markup.
-    const QString path = QDir::tempPath() + u"/no-such-dir-xyz/<b>missing</b>.txt"_s;
+    QString path = dir.filePath(u"no-such-dir/<b>missing</b>.txt"_s);
+    QString expected = AfxFormatString1(AFX_IDP_FILE_NOT_FOUND, path);
+    if (kind != u"missing"_s) {
+        path = dir.filePath(kind);
+        expected = AfxLoadString(AFX_IDP_FAILED_TO_OPEN_DOC);
+        if (kind == u"directory"_s)
+            QVERIFY(QDir().mkdir(path));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     onMessageBox([&](QMessageBox* box) {
@@ -347,7 +371,7 @@ void TestMainWindow::missingFileReportsAndFails()
     QByteArray program = "tavelin", file = path.toLocal8Bit();
     char* argv[] = {program.data(), file.data()};
     QCOMPARE(AfxWinMain(2, argv), EXIT_FAILURE);
-    QCOMPARE(text, AfxFormatString1(AFX_IDP_FILE_NOT_FOUND, path));
+    QCOMPARE(text, expected);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(theApp.m_pMainWnd, nullptr);
 }

@@ -50,6 +50,13 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const QString& lpszPathName)
 {
+    // Only a file holds a document: a named pipe would hold the open until something writes to
+    // it, and a directory or a device is nothing to read.
+    const QFileInfo info(lpszPathName);
+    if (info.exists() && !info.isFile()) {
+        ReportOpenFailure(lpszPathName, QFileDevice::OpenError);
+        return false;
+    }
     QFile file(lpszPathName);
     if (!file.open(QIODevice::ReadOnly)) {
         ReportOpenFailure(lpszPathName, file.error());
