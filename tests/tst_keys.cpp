@@ -2,6 +2,7 @@
 // page, the keys the frame takes for commands nobody carries out do nothing, and a taken key
 // leaves nothing behind that a later key could set off. The same in the full-screen window.
 #include "FullScreenWindow.h"
+#include "MainFrame.h"
 #include "PortalSession.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
@@ -46,6 +47,7 @@ private slots:
     void takenKeysDoNothing();
     void otherKeysReachThePage_data();
     void otherKeysReachThePage();
+    void pageHasTheKeyboardOnceLoaded();
 
 private:
     // Starts the program, optionally puts the page into full screen, and gives the field the keyboard.
@@ -215,6 +217,16 @@ void TestKeys::otherKeysReachThePage()
     prepare(fullScreen);
     XTestInput::keyChord(keys);
     QTRY_VERIFY2(keysSeen().contains(seen), qPrintable(keysSeen().join(u' ')));
+}
+
+// Once the start page is there, its keys go to it without a click first.
+void TestKeys::pageHasTheKeyboardOnceLoaded()
+{
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QTRY_VERIFY(m_session->frame()->GetSafeHwnd()->isActiveWindow());
+    XTestInput::keyClick(XK_Next);
+    QTRY_VERIFY2(keysSeen().contains(u"PageDown"_s), qPrintable(keysSeen().join(u' ')));
 }
 
 QTEST_MAIN(TestKeys)

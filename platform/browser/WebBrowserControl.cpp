@@ -24,6 +24,15 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     new WebBrowserEventSource(m_page);
     ReturnFreedMemoryAfterLoads(m_page);
+    // A loaded page takes the keyboard in its window, so that it scrolls from the keys at once,
+    // unless the user has put the keyboard on a widget of the window that is not the page's (the
+    // view that hosts it passes the keyboard on). A window that is not active (a dialog has the
+    // keyboard) gets it when it is activated again.
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
+        const QWidget* focused = window()->focusWidget();
+        if (!focused || focused == this || isAncestorOf(focused) || focused->isAncestorOf(this))
+            setFocus(Qt::OtherFocusReason);
+    });
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { openNewWindow(request); });
     // Said once the first page is there, so that the engine's own loading texts do not hide it.
