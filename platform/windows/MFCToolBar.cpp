@@ -478,9 +478,8 @@ QMainWindow* CMFCToolBar::mainWindow() const
 // The frame's layout record normally puts the bar back; without one it goes to its stored edge.
 void CMFCToolBar::SetDockState()
 {
-    QMainWindow* window = mainWindow();
-    if (window && m_dwRecentAlignment && m_dwRecentAlignment != GetCurrentAlignment())
-        window->addToolBar(areaFor(m_dwRecentAlignment), static_cast<QToolBar*>(m_hWnd.data()));
+    if (m_dwRecentAlignment && m_dwRecentAlignment != GetCurrentAlignment())
+        DockAtEdge(m_dwRecentAlignment, false);
     CBasePane::SetDockState();
 }
 
