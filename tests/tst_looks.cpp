@@ -1,5 +1,6 @@
 // What the visual styles draw, in the running program as the style commands switch it: the
-// toolbar of each style, the greyed indicators, the tooltips and the popup menus.
+// toolbar of each style, the indicators left blank, the tooltips and the popup menus.
+#include "IndicatorPane.h"
 #include "MFCStatusBar.h"
 #include "MFCToolTipCtrl.h"
 #include "MainFrame.h"
@@ -92,19 +93,13 @@ void TestLooks::eachStyleDrawsItsOwnToolbar()
         QVERIFY2(qAbs(qGray(text.rgb()) - qGray(messageImage.pixel(messageImage.width() - 1, 1))) > 100,
                  qPrintable(u"style %1: message text does not stand out"_s.arg(id)));
 
-        // Lock keys are off on the test's display: every indicator is disabled, its text greyed.
-        for (int i = 1; i < m_session->frame()->statusBar().GetCount(); ++i) {
-            QVERIFY(!m_session->frame()->statusBar().IsPaneEnabled(i));
-            const QList<QLabel*> labels = status->findChildren<QLabel*>();
-            const auto label = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) {
-                return l->text() == m_session->frame()->statusBar().GetPaneText(i);
-            });
-            QVERIFY2(label != labels.end(), qPrintable(u"style %1, pane %2 shows no text"_s.arg(id).arg(i)));
-            const QColor greyed = (*label)->palette().color(QPalette::Disabled, QPalette::WindowText);
-            QVERIFY2(greyed != (*label)->palette().color(QPalette::Active, QPalette::WindowText),
-                     qPrintable(u"style %1 has no disabled text colour"_s.arg(id)));
-            QVERIFY2(hasPixelNear((*label)->grab().toImage(), greyed, 40),
-                     qPrintable(u"style %1, pane %2 not drawn greyed"_s.arg(id).arg(i)));
+        // Lock keys are off on the test's display: every indicator is disabled and shows its
+        // frame with no text in it.
+        const CMFCStatusBar& statusBar = m_session->frame()->statusBar();
+        for (int i = 1; i < statusBar.GetCount(); ++i) {
+            QVERIFY(!statusBar.IsPaneEnabled(i));
+            QVERIFY2(!IndicatorPane::showsText(IndicatorPane::inside(statusBar, i)),
+                     qPrintable(u"style %1, pane %2 shows text"_s.arg(id).arg(i)));
         }
     }
     for (qsizetype a = 0; a < bars.size(); ++a) {

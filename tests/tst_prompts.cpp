@@ -4,6 +4,7 @@
 // and the keys through the X server, the program against a loopback portal.
 #include "CmdUI.h"
 #include "FrameWnd.h"
+#include "IndicatorPane.h"
 #include "MFCPopupMenu.h"
 #include "MFCStatusBar.h"
 #include "MFCToolBar.h"
@@ -503,11 +504,22 @@ void TestPrompts::lockIndicatorsFollowTheKeyboard()
     QVERIFY(bar.IsPaneEnabled(1));
     QVERIFY(!bar.IsPaneEnabled(2));
 
+    // An indicator shows its text while its key is on and nothing while it is off, on the light
+    // bars of the first style and the dark ones of the black style alike.
+    using namespace IndicatorPane;
+    for (const UINT style : {ID_STYLE_WIN2000, ID_STYLE_OFFICE2007_BLACK}) {
+        m_session->frame()->SendMessage(WM_COMMAND, style);
+        QVERIFY2(showsText(inside(bar, 1)), qPrintable(u"CAP, style %1"_s.arg(style)));
+        QVERIFY2(!showsText(inside(bar, 2)), qPrintable(u"NUM, style %1"_s.arg(style)));
+    }
+
     // And back the other way, key by key.
     XTestInput::keyClick(XK_Caps_Lock);
     QTRY_VERIFY(!bar.IsPaneEnabled(1));
+    QVERIFY(!showsText(inside(bar, 1)));
     XTestInput::keyClick(XK_Num_Lock);
     QTRY_VERIFY(bar.IsPaneEnabled(2));
+    QVERIFY(showsText(inside(bar, 2)));
 }
 
 QTEST_MAIN(TestPrompts)

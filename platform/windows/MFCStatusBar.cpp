@@ -74,7 +74,7 @@ bool CMFCStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             label->setFrameShadow(QFrame::Sunken);
             bar->addPermanentWidget(label);
         }
-        m_panes.push_back({nID, label, true});
+        m_panes.push_back({nID, label, text, true});
         label->setText(text);
     }
     return ok;
@@ -89,13 +89,21 @@ bool CMFCStatusBar::SetPaneText(int nIndex, const QString& lpszNewText)
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return false;
-    m_panes[nIndex].label->setText(lpszNewText);
+    Pane& pane = m_panes[nIndex];
+    pane.text = lpszNewText;
+    if (pane.enabled)
+        pane.label->setText(lpszNewText);
     return true;
 }
 
 QString CMFCStatusBar::GetPaneText(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].label->text() : QString();
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].text : QString();
+}
+
+void CMFCStatusBar::GetItemRect(int nIndex, QRect* lpRect) const
+{
+    *lpRect = nIndex >= 0 && nIndex < GetCount() ? m_panes[nIndex].label->geometry() : QRect();
 }
 
 bool CMFCStatusBar::IsPaneEnabled(int nIndex) const
@@ -106,9 +114,11 @@ bool CMFCStatusBar::IsPaneEnabled(int nIndex) const
 void CMFCStatusBar::enablePane(int nIndex, bool bOn)
 {
     Pane& pane = m_panes[nIndex];
+    if (pane.enabled == bOn)
+        return;
     pane.enabled = bOn;
-    // A disabled pane keeps its text, drawn greyed in the style's disabled colour.
-    pane.label->setEnabled(bOn);
+    // A disabled indicator shows its frame and no text; its width stays that of the text.
+    pane.label->setText(bOn ? pane.text : QString());
 }
 
 void CMFCStatusBar::SetWindowText(const QString& strText) { SetPaneText(0, strText); }

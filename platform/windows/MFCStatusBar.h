@@ -1,8 +1,9 @@
 // The status bar: a message pane followed by indicator panes, each named by an identifier
-// whose string is its text; an indicator's text is greyed while its update disables it.
+// whose string is its text; an indicator shows its text only while its update enables it.
 #pragma once
 #include "BasePane.h"
 #include "afxres.h"
+#include <QString>
 #include <vector>
 
 class QLabel;
@@ -20,8 +21,10 @@ public:
     UINT GetItemID(int nIndex) const;
     bool SetPaneText(int nIndex, const QString& lpszNewText);
     QString GetPaneText(int nIndex) const;
-    // Whether an indicator pane is enabled (its text drawn plain rather than greyed).
+    // Whether an indicator pane is enabled (its text shown rather than left out).
     bool IsPaneEnabled(int nIndex) const;
+    // The pane's rectangle in the bar's own coordinates; empty for no such pane.
+    void GetItemRect(int nIndex, QRect* lpRect) const;
 
     // The window text of a status bar is the text of its message pane.
     void SetWindowText(const QString& strText) override;
@@ -34,7 +37,8 @@ private:
     class PaneCmdUI;
     struct Pane {
         UINT nID;
-        QLabel* label; // shows the pane's text, greyed while the pane is disabled
+        QLabel* label; // shows the pane's text while the pane is enabled
+        QString text;  // kept while the label shows none
         bool enabled;  // kept apart: the label also reads disabled while a modal dialog runs
     };
     void enablePane(int nIndex, bool bOn);
