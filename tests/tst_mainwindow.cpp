@@ -11,6 +11,7 @@
 #include "ProfileStore.h"
 #include "RecentFileList.h"
 #include "SettingsStore.h"
+#include "StoreLockTaker.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
 #include "TavelinView.h"
@@ -87,6 +88,7 @@ private slots:
     void minimisedAtCloseStoresNormalState();
     void openingAFileRecordsIt_data();
     void openingAFileRecordsIt();
+    void recentListSurvivesASaveThatCannotLock();
     void unopenableFileReportsAndFails_data();
     void unopenableFileReportsAndFails();
     void commandLineIsParsed_data();
@@ -334,6 +336,34 @@ void TestMainWindow::openingAFileRecordsIt()
     QVERIFY(storeText().contains(u"[HKEY_CURRENT_USER\\software\\应用程序向导生成的本地应用程序\\Tavelin\\Recent File List]"_s,
                                  Qt::CaseInsensitive));
     QVERIFY(storeText().contains(u"\"File1\"=\""_s + path + u'"'));
+}
+
+// Another instance takes the store's lock just after the program's first save at exit: the
+// list on disk is then the earlier run's or this run's, never none.
+void TestMainWindow::recentListSurvivesASaveThatCannotLock()
+{
+    const QString earlier = u"/earlier/旧片单.txt"_s;
+    QVERIFY(CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Recent File List"_s, u"File1"_s, earlier));
+    // A store that takes a while to read back, as one with many customisations does, so that
+    // the other instance is in time.
+    QVERIFY(CSettingsStore::WriteValueAt(ProfileStore::kRoot + u"\\Bulk"_s, u"Data"_s, QByteArray(1 << 20, 'x')));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"片单.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(m_session->start({path}));
+    m_session->waitForLoad();
+    theApp.m_pMainWnd->DestroyWindow();
+    {
+        const StoreLockTaker otherInstance(ProfileStore::fileIn());
+        QCOMPARE(theApp.ExitInstance(), 0);
+        QTRY_VERIFY(otherInstance.tookTheLock());
+    }
+    const QString text = storeText();
+    const bool earlierList = text.contains(u"\"File1\"=\""_s + earlier + u'"') && !text.contains(path);
+    const bool thisList = text.contains(u"\"File1\"=\""_s + path + u'"') && text.contains(u"\"File2\"=\""_s + earlier + u'"');
+    QVERIFY2(earlierList || thisList, qPrintable(text.left(2000)));
 }
 
 void TestMainWindow::unopenableFileReportsAndFails_data()

@@ -48,8 +48,10 @@ void CRecentFileList::WriteList()
     const QString key = AfxGetApp()->ProfileSectionPath(m_strSectionName);
     if (key.isEmpty())
         return;
+    // The key is rewritten whole, so that no entry of a longer list survives, in one save, so
+    // that the file holds the old list or the new one even when a save fails halfway.
+    const CSettingsStore::Batch batch(key);
     CSettingsStore store(false, false);
-    // The key is rewritten whole, so that no entry of a longer list survives.
     store.DeleteKey(key);
     if (!store.CreateKey(key))
         return;
