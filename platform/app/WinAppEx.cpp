@@ -153,9 +153,17 @@ bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
 
 bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
 {
-    QWidget* window = pFrame->GetSafeHwnd();
-    if (!window)
+    if (!pFrame->GetSafeHwnd())
         return false;
+    saveWorkspace(pFrame);
+    // Once more after the workspace has gone to the file, so that the placement kept is the
+    // window's latest, and is kept even when the workspace's save failed.
+    return storePlacementOf(pFrame);
+}
+
+void CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
+{
+    const QWidget* window = pFrame->GetSafeHwnd();
     const QString section = GetRegSectionPath();
     const CSettingsStore::Batch batch(section);
 
@@ -187,17 +195,22 @@ bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
     for (int n = 0; tearOff.DeleteKey(GetRegSectionPath(u"ControlBars-TearOff-"_s + QString::number(n))); ++n) {
     }
 
-    // A minimised window comes back in its normal state, even one that was maximised before
-    // (which Qt still reports as maximised while it is minimised).
-    const bool maximised = window->isMaximized() && !window->isMinimized();
-    const bool bPlacementSaved = StoreWindowPlacement(static_cast<const FrameWindow*>(window)->normalRect(), 0,
-                                                      maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    storePlacementOf(pFrame);
 
     if (m_pContextMenuManager)
         m_pContextMenuManager->SaveState(section);
     if (m_pKeyboardManager)
         m_pKeyboardManager->SaveState(section, pFrame);
-    return bPlacementSaved;
+}
+
+bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)
+{
+    const QWidget* window = pFrame->GetSafeHwnd();
+    // A minimised window comes back in its normal state, even one that was maximised before
+    // (which Qt still reports as maximised while it is minimised).
+    const bool maximised = window->isMaximized() && !window->isMinimized();
+    return StoreWindowPlacement(static_cast<const FrameWindow*>(window)->normalRect(), 0,
+                                maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
 bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd)

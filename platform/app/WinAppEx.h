@@ -54,6 +54,10 @@ public:
     QString m_strRegSection;
 
 private:
+    // Everything the workspace holds, the window placement in its place among it, in one save.
+    void saveWorkspace(CFrameWndEx* pFrame);
+    bool storePlacementOf(CFrameWndEx* pFrame);
+
     const bool m_bResourceSmartUpdate;
     bool m_bTaskbarInteraction = true;
     // The layout version of the workspace as loaded; the current one once loading is done.
