@@ -1,5 +1,5 @@
 // The workspace the program keeps in its store across runs: every key written at the first
-// close, and the toolbar's buttons, its edge, the popup's items and the key table coming back
+// close, and the toolbar's buttons, its place across the top, the popup's items and the key table coming back
 // at the next start. The program runs in this process against a loopback portal; a first run
 // that a user changes runs as the built program, driven through the X server.
 #include "AcceleratorTable.h"
@@ -98,12 +98,12 @@ private slots:
     void unreadableStoreGivesTheDefaults();
     void storedButtonsComeBack_data();
     void storedButtonsComeBack();
-    void restartKeepsTheToolbarEdge();
+    void toolbarStaysAcrossTheTop();
     void storedKeyTableTakesEffect();
     void largeIconsDoubleTheImages();
     void storedPopupItemsShowInTheirOrder();
-    void damagedDockingLayoutLeavesTheBarOnTop_data();
-    void damagedDockingLayoutLeavesTheBarOnTop();
+    void storedLayoutKeepsTheBarOnTop_data();
+    void storedLayoutKeepsTheBarOnTop();
     void menuAnimationOutOfRangeGivesNone();
     void exitKeyClosesAsTheCloseBox();
 
@@ -293,10 +293,10 @@ void TestWorkspace::storedButtonsComeBack()
     }
 }
 
-void TestWorkspace::restartKeepsTheToolbarEdge()
+void TestWorkspace::toolbarStaysAcrossTheTop()
 {
     // The first run is the built program, placed where the store says; the user drags its
-    // toolbar by the gripper to the window's left edge and closes the window.
+    // toolbar by the gripper down the window's left edge and closes the window.
     const QRect normal(80, 60, 800, 560);
     QVERIFY(ProfileStore::storePlacement(normal));
     QProcess first;
@@ -309,15 +309,15 @@ void TestWorkspace::restartKeepsTheToolbarEdge()
     QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning, 30000);
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace + u"\\Pane-59392"_s, u"RecentFrameAlignment"_s, 0),
-             int(CBRS_ALIGN_LEFT));
+             int(CBRS_ALIGN_TOP));
 
-    // The next run shows the bar at the left edge before the user sees the window.
+    // The next run shows the bar across the top.
     QVERIFY(m_session->start());
     auto* window = static_cast<QMainWindow*>(m_session->frame()->GetSafeHwnd());
     auto* bar = static_cast<QToolBar*>(m_session->frame()->toolBar().GetSafeHwnd());
-    QCOMPARE(window->toolBarArea(bar), Qt::LeftToolBarArea);
+    QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
     QVERIFY(bar->isVisibleTo(window));
-    QCOMPARE(bar->orientation(), Qt::Vertical);
+    QCOMPARE(bar->orientation(), Qt::Horizontal);
 }
 
 void TestWorkspace::storedKeyTableTakesEffect()
@@ -385,9 +385,10 @@ void TestWorkspace::storedPopupItemsShowInTheirOrder()
 }
 
 QTEST_MAIN(TestWorkspace)
-void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop_data()
+void TestWorkspace::storedLayoutKeepsTheBarOnTop_data()
 {
     QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<int>("paneAlignment"); // the bar's own key; 0 for none
     // The main window's own layout record, as earlier runs stored it (a toolbar across the top and
     // a status bar), with its count of toolbar rows made 0x7fffffff.
     const QByteArray mainWindowRecord = QByteArray::fromHex(
@@ -396,15 +397,23 @@ void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop_data()
         "000000");
     CWorkspaceRecordWriter listOfBytes; // the form earlier runs wrapped it in
     listOfBytes.count(mainWindowRecord.size());
-    QTest::newRow("main window's record, endless rows") << listOfBytes.data() + mainWindowRecord;
-    QTest::newRow("a bar at no edge") << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, 0x1234, 0}});
-    QTest::newRow("a row past the bars") << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, CBRS_ALIGN_TOP, 0x7fffffff}});
+    QTest::newRow("main window's record, endless rows") << listOfBytes.data() + mainWindowRecord << 0;
+    QTest::newRow("a bar at no edge") << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, 0x1234, 0}}) << 0;
+    QTest::newRow("a row past the bars") << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, CBRS_ALIGN_TOP, 0x7fffffff}}) << 0;
+    // Earlier versions let the user dock the bar at the other edges.
+    QTest::newRow("an earlier run's left edge")
+        << WriteDockedBarRecords({{AFX_IDW_TOOLBAR, CBRS_ALIGN_LEFT, 0}}) << int(CBRS_ALIGN_LEFT);
+    QTest::newRow("an earlier run's bottom edge, its own key only")
+        << WriteDockedBarRecords({}) << int(CBRS_ALIGN_BOTTOM);
 }
 
-// A layout that cannot be read gives the bars where their own keys put them, the first run's top.
-void TestWorkspace::damagedDockingLayoutLeavesTheBarOnTop()
+// A layout that cannot be read or that puts the bar at another edge gives the first run's top.
+void TestWorkspace::storedLayoutKeepsTheBarOnTop()
 {
     QFETCH(QByteArray, layout);
+    QFETCH(int, paneAlignment);
+    if (paneAlignment)
+        QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\Pane-59392"_s, u"RecentFrameAlignment"_s, paneAlignment));
     // A layout is taken only with the bars' version that a closing run writes.
     QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\ControlBarVersion"_s, u"Major"_s, 14));
     QVERIFY(CSettingsStore::WriteValueAt(kWorkspace + u"\\ControlBarVersion"_s, u"Minor"_s, 12));

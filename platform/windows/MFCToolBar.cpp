@@ -193,6 +193,9 @@ bool CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, QMargins rcBo
         return false;
     auto* bar = static_cast<QToolBar*>(m_hWnd.data());
     bar->setContentsMargins(rcBorders);
+    // The frame offers no other dock site: the bar stays at the edge it is made for, and its
+    // gripper moves it only among that edge's rows.
+    bar->setAllowedAreas(areaFor(dwStyle));
     if (auto* window = qobject_cast<QMainWindow*>(pParentWnd->GetSafeHwnd()))
         window->addToolBar(areaFor(dwStyle), bar);
     delete m_tracker;
@@ -486,11 +489,13 @@ void CMFCToolBar::SetDockState()
 void CMFCToolBar::DockAtEdge(DWORD dwAlignment, bool bNewRow)
 {
     QMainWindow* window = mainWindow();
-    if (!window)
+    auto* bar = static_cast<QToolBar*>(m_hWnd.data());
+    // An edge that an earlier version let the user dock at is no dock site now.
+    if (!window || !bar->isAreaAllowed(areaFor(dwAlignment)))
         return;
     if (bNewRow)
         window->addToolBarBreak(areaFor(dwAlignment));
-    window->addToolBar(areaFor(dwAlignment), static_cast<QToolBar*>(m_hWnd.data()));
+    window->addToolBar(areaFor(dwAlignment), bar);
 }
 
 DWORD CMFCToolBar::GetCurrentAlignment() const

@@ -51,7 +51,8 @@ public:
     DWORD GetCurrentAlignment() const override;
     int GetRowIndex() const override;
     // Puts the bar at the frame's edge dwAlignment (one CBRS_ALIGN_ flag), after the bars already
-    // there: at the end of their last row, or in a row of its own after them.
+    // there: at the end of their last row, or in a row of its own after them. The bar docks only
+    // at the edge it was made for; any other leaves it where it is.
     void DockAtEdge(DWORD dwAlignment, bool bNewRow);
 
     // Every toolbar that exists, in the order they were made.
