@@ -1,6 +1,7 @@
 // The About box as a user meets it: opened by the toolbar's About button through the X server,
 // its content and size, the four ways to close it, the main window shut to input while it is
-// open, a fresh box each time, a missing template, and the box on a screen of twice the density.
+// open and handing the box the keyboard when clicked, a fresh box each time, a missing template,
+// and the box on a screen of twice the density.
 #include "AboutDlg.h"
 #include "DialogUnits.h"
 #include "MainFrame.h"
@@ -10,6 +11,7 @@
 #include "StringTable.h"
 #include "TavelinApp.h"
 #include "WebBrowserControl.h"
+#include "WindowPropertyLog.h"
 #include "XTestInput.h"
 #include "resource.h"
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +103,8 @@ private slots:
     void eachWayClosesTheBox_data();
     void eachWayClosesTheBox();
     void mainWindowTakesNoInputWhileOpen();
+    void clickOnTheMainWindowGivesTheBoxTheKeyboard_data();
+    void clickOnTheMainWindowGivesTheBoxTheKeyboard();
     void eachCommandOpensAFreshBox();
     void missingTemplateEndsTheCommandSilently();
     void atTwiceTheDensity();
@@ -178,13 +183,17 @@ void TestAboutBox::toolbarButtonOpensTheBox()
 {
     start();
     QWidget* mainWindow = m_session->frame()->GetSafeHwnd();
-    QVERIFY(openAbout([mainWindow](QWidget* box) {
+    WindowPropertyLog told(mainWindow->winId());
+    QVERIFY(openAbout([mainWindow, &told](QWidget* box) {
         CWnd* pWnd = CWnd::FromHandlePermanent(box);
         QVERIFY(dynamic_cast<CAboutDlg*>(pWnd));
         QVERIFY(pWnd->IsKindOf(RUNTIME_CLASS<CDialogEx>()));
         QCOMPARE(box->windowTitle(), u"关于 Quillora影视"_s);
         QCOMPARE(QApplication::activeModalWidget(), box);
         QCOMPARE(box->windowHandle()->transientParent(), mainWindow->windowHandle());
+        // The window manager is told so too: the box belongs to the main window and is modal to it.
+        QTRY_COMPARE(told.written(box->winId(), "WM_TRANSIENT_FOR"), QList<unsigned long>{mainWindow->winId()});
+        QTRY_VERIFY(told.written(box->winId(), "_NET_WM_STATE").contains(WindowPropertyLog::atom("_NET_WM_STATE_MODAL")));
         // A caption with a close box, nothing to minimise, maximise or resize.
         QCOMPARE(box->windowType(), Qt::Dialog);
         QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
@@ -276,7 +285,7 @@ void TestAboutBox::mainWindowTakesNoInputWhileOpen()
         for (QWidget* widget : QApplication::topLevelWidgets())
             boxes += widget->isVisible() && widget->windowTitle() == box->windowTitle();
         QCOMPARE(boxes, 1);
-        box->activateWindow();
+        // The clicks on the main window have given the box the keyboard back.
         QTRY_VERIFY(box->isActiveWindow());
         XTestInput::keyClick(XK_Escape);
         QTRY_VERIFY(!box->isVisible());
@@ -286,6 +295,47 @@ void TestAboutBox::mainWindowTakesNoInputWhileOpen()
     XTestInput::click(field);
     XTestInput::keyClick(XK_a);
     QTRY_VERIFY(m_session->evaluate(u"window.keys"_s).toInt() > 0);
+}
+
+void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<unsigned long>("key");
+    QTest::newRow("page, then Escape") << u"page"_s << static_cast<unsigned long>(XK_Escape);
+    QTest::newRow("toolbar, then Enter") << u"toolbar"_s << static_cast<unsigned long>(XK_Return);
+    QTest::newRow("caption, then Escape") << u"caption"_s << static_cast<unsigned long>(XK_Escape);
+}
+
+// The window manager gives a clicked window the keyboard; while the box is open the main window
+// hands it straight back to the box, so the box's keys work again without the user finding it.
+void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard()
+{
+    QFETCH(QString, place);
+    QFETCH(unsigned long, key);
+    start();
+    QWidget* mainWindow = m_session->frame()->GetSafeHwnd();
+    const QRect frame = mainWindow->frameGeometry();
+    const QPoint target = place == u"page"_s      ? m_session->elementCentre(u"field"_s)
+                          : place == u"toolbar"_s ? buttonCentre(ID_NAV_RELOAD)
+                                                  : QPoint(frame.center().x(), (frame.top() + mainWindow->geometry().top()) / 2);
+    // The window manager draws a caption to click.
+    QVERIFY(frame.top() < mainWindow->geometry().top());
+    QVERIFY(openAbout([&](QWidget* box) {
+        m_session->server().clearRequests();
+        QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+        XTestInput::click(target);
+        // The window manager has taken the click and activated the main window...
+        QTRY_VERIFY(std::any_of(focus.cbegin(), focus.cend(), [mainWindow](const QList<QVariant>& args) {
+            return args.constFirst().value<QWindow*>() == mainWindow->windowHandle();
+        }));
+        // ...which has handed the keyboard back to the box.
+        QTRY_VERIFY(box->isActiveWindow());
+        XTestInput::keyClick(key);
+        QTRY_VERIFY(!box->isVisible());
+    }));
+    // Neither the click nor the key reached the main window or its page.
+    QCOMPARE(pageRequests(m_session->server().requests()), QStringList());
+    QCOMPARE(m_session->evaluate(u"window.keys"_s).toInt(), 0);
 }
 
 void TestAboutBox::eachCommandOpensAFreshBox()

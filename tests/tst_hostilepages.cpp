@@ -304,6 +304,21 @@ void TestHostilePages::userClickOnTargetedLinkOpensOneWindow()
     // The opener stays where it was.
     QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
     QCOMPARE(requestsFor(u"/next.html"_s), 1);
+
+    // Over the main window, cascaded from it so that the main window's caption still shows.
+    QWidget* frame = m_session->frame()->GetSafeHwnd();
+    const int caption = frame->geometry().top() - frame->frameGeometry().top();
+    QVERIFY(caption > 0);
+    QTRY_VERIFY2(frame->frameGeometry().contains(window->frameGeometry().topLeft())
+                     && window->frameGeometry().left() > frame->frameGeometry().left()
+                     && window->frameGeometry().top() >= frame->frameGeometry().top() + caption,
+                 qPrintable(u"frame at %1,%2, window at %3,%4"_s.arg(frame->frameGeometry().left())
+                                .arg(frame->frameGeometry().top()).arg(window->frameGeometry().left())
+                                .arg(window->frameGeometry().top())));
+    // The window manager shows it with the program's icon, as it shows the main window.
+    const QList<unsigned long> programIcon = WindowManagerRequests::icon(frame->winId());
+    QVERIFY(!programIcon.isEmpty());
+    QTRY_COMPARE(WindowManagerRequests::icon(window->winId()), programIcon);
 }
 
 void TestHostilePages::videoFullScreenLeavesOnEscape()

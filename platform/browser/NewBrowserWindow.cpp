@@ -1,5 +1,7 @@
 #include "NewBrowserWindow.h"
 #include "WebBrowserPage.h"
+#include <QStyle>
+#include <algorithm>
 
 NewBrowserWindow::NewBrowserWindow(WebBrowserControl* opener)
 {
@@ -7,7 +9,17 @@ NewBrowserWindow::NewBrowserWindow(WebBrowserControl* opener)
     setParent(opener, Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     page()->setSilent(opener->page()->isSilent());
+    cascadeFrom(opener->window());
     resize(opener->size());
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
     connect(page(), &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+}
+
+// One caption down and right of the opener's window, so that its caption still shows; a window of
+// the window manager's placing would start at the screen's corner.
+void NewBrowserWindow::cascadeFrom(const QWidget* openerWindow)
+{
+    const int caption = std::max(openerWindow->geometry().top() - openerWindow->frameGeometry().top(),
+                                 style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    move(openerWindow->frameGeometry().topLeft() + QPoint(caption, caption));
 }

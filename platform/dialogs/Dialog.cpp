@@ -8,6 +8,7 @@
 #include "DialogUnits.h"
 #include "DialogWindow.h"
 #include "MFCDynamicLayout.h"
+#include "ModalActivation.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -56,11 +57,13 @@ INT_PTR CDialog::DoModal()
         return -1;
     QWidget* window = GetSafeHwnd();
     // Owned, and modal to its owner alone: the owner and what it holds take no input until the
-    // dialog ends (Qt blocks the owner's input without drawing it disabled).
+    // dialog ends (Qt blocks the owner's input without drawing it disabled), and a click on them
+    // brings the dialog back.
     if (owner && owner->windowHandle()) {
         window->setWindowIcon(owner->windowIcon());
         window->windowHandle()->setTransientParent(owner->windowHandle());
         window->setWindowModality(Qt::WindowModal);
+        new ModalActivation(window);
     }
 
     m_nModalResult = -1;

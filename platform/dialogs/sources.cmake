@@ -6,4 +6,5 @@ target_sources(tavelin_platform PRIVATE
     dialogs/DialogUnits.cpp dialogs/DialogUnits.h
     dialogs/DialogWindow.cpp dialogs/DialogWindow.h
     dialogs/MFCDynamicLayout.cpp dialogs/MFCDynamicLayout.h
+    dialogs/ModalActivation.cpp dialogs/ModalActivation.h
 )

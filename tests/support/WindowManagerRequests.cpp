@@ -20,7 +20,8 @@ QList<T> property(Window window, const char* name, Atom type)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     QList<T> items;
-    if (XGetWindowProperty(display(), window, atom(name), 0, 4096, False, type, &actualType, &format, &count, &after,
+    // Up to 4 MB: an icon's several images.
+    if (XGetWindowProperty(display(), window, atom(name), 0, 1 << 20, False, type, &actualType, &format, &count, &after,
                            &data) == Success && data) {
         // Xlib hands 32-bit items over as longs.
         const auto* values = reinterpret_cast<const unsigned long*>(data);
@@ -116,6 +117,11 @@ QPoint clientOrigin(unsigned long window)
     Window child = None;
     XTranslateCoordinates(display(), window, DefaultRootWindow(display()), 0, 0, &x, &y, &child);
     return {x, y};
+}
+
+QList<unsigned long> icon(unsigned long window)
+{
+    return property<unsigned long>(window, "_NET_WM_ICON", XA_CARDINAL);
 }
 
 } // namespace WindowManagerRequests

@@ -18,5 +18,8 @@ void minimise(unsigned long window);
 void move(unsigned long window, const QPoint& origin);
 // Where the window's client area starts on the screen.
 QPoint clientOrigin(unsigned long window);
+// The icon the manager shows for the window (_NET_WM_ICON: each image's width, height, then its
+// pixels); empty when it has none.
+QList<unsigned long> icon(unsigned long window);
 
 } // namespace WindowManagerRequests
