@@ -104,6 +104,7 @@ bool AfxOleInit()
 
 void AfxOleTerm(bool) { BrowserProfile::release(); }
 
+// Every window can hold the engine's view; there is nothing to switch on.
 void AfxEnableControlContainer() {}
 
 bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) { return picce && picce->dwSize == sizeof(*picce); }

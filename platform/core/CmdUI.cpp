@@ -7,6 +7,7 @@ void CCmdUI::Enable(bool bOn)
     m_bEnableChanged = true;
 }
 
+// An item with no check state (a status pane) ignores it; items that show one override this.
 void CCmdUI::SetCheck(int) {}
 
 bool CCmdUI::DoUpdate(CCmdTarget* pTarget, bool bDisableIfNoHndler)

@@ -29,6 +29,7 @@ public:
 
     // The frame enables no dock site, so a pane stays where its creation put it.
     bool DockPane(CBasePane* pBar, UINT nDockBarID = 0, const QRect* lpRect = nullptr);
+    // Kept only: the frame has no docking panes that could hide.
     bool EnableAutoHidePanes(DWORD dwStyle);
 
     // The frame's panes: its bars, in the order they were made; and of them, its toolbars.
