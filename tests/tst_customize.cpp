@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -200,6 +201,8 @@ private slots:
     void movedItemsShowInThePopup();
     void menuShadowsFollowTheirOption_data();
     void menuShadowsFollowTheirOption();
+    void popupShadowIsWholeOverADarkPage_data();
+    void popupShadowIsWholeOverADarkPage();
     void menuAnimationIsChosenInTheCombo_data();
     void menuAnimationIsChosenInTheCombo();
     void optionsSetTheirValues_data();
@@ -687,6 +690,43 @@ void TestCustomize::menuShadowsFollowTheirOption()
     QCOMPARE(band.right() > 0 && band.bottom() > 0, expected);
     const QRect lastItem = popup->actionGeometry(popup->actions().constLast());
     QVERIFY(lastItem.right() < popup->width() - band.right() && lastItem.bottom() < popup->height() - band.bottom());
+    XTestInput::keyClick(XK_Escape);
+}
+
+void TestCustomize::popupShadowIsWholeOverADarkPage_data()
+{
+    QTest::addColumn<Qt::Edge>("edge"); // the edge of the popup that the band runs along
+    QTest::newRow("bottom left") << Qt::BottomEdge;
+    QTest::newRow("top right") << Qt::RightEdge;
+}
+
+// The shadow band along the right and bottom edges is one shade from end to end: its far corner
+// does not show the menu's light background against a dark page.
+void TestCustomize::popupShadowIsWholeOverADarkPage()
+{
+    QFETCH(Qt::Edge, edge);
+    QVERIFY(CMFCPopupMenu::AreMenuShadowsEnabled());
+    m_session->evaluate(u"document.body.style.background = '#101010'"_s);
+    QWidget* page = m_session->renderWidget();
+    const QPoint click = page->mapToGlobal(QPoint(120, 120));
+    // What the screen shows at a point, the page and the popup alike.
+    const auto shown = [page](const QPoint& at) {
+        return page->screen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    QTRY_VERIFY(shown(click).lightness() < 40);
+
+    XTestInput::click(click, 1, Qt::RightButton);
+    QMenu* popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    // A point of the band, `along` of the way from its start at the popup's left or top.
+    const QRect area = popup->geometry();
+    const auto inBand = [&area, edge](double along) {
+        return edge == Qt::BottomEdge ? QPoint(area.left() + 1 + int((area.width() - 2) * along), area.bottom() - 1)
+                                      : QPoint(area.right() - 1, area.top() + 1 + int((area.height() - 2) * along));
+    };
+    QTRY_VERIFY(shown(inBand(0.5)) != shown(click));
+    QCOMPARE(shown(inBand(0)), shown(inBand(0.5)));
     XTestInput::keyClick(XK_Escape);
 }
 
