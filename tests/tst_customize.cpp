@@ -152,6 +152,30 @@ void dragCommand(const QPoint& from, const QPoint& to)
     QTRY_VERIFY(!drop);
 }
 
+// Buttons dragged in turn: the one at first onto the one at second, or onto the page for -1.
+using Drags = QList<QPair<int, int>>;
+
+// What the bar shows from one end to the other: each button's command, 0 for a separator; {-1}
+// until the bar has laid out every button it holds.
+std::vector<UINT> shownOn(const CMFCToolBar& toolBar)
+{
+    const auto* bar = static_cast<const QToolBar*>(toolBar.GetSafeHwnd());
+    const bool bVertical = bar->orientation() == Qt::Vertical;
+    std::vector<std::pair<int, UINT>> placed;
+    for (const CButtonRecord& button : toolBar.GetButtons()) {
+        const qsizetype index = qsizetype(placed.size());
+        const QWidget* widget = index < bar->actions().size() ? bar->widgetForAction(bar->actions().at(index)) : nullptr;
+        if (!widget || !widget->isVisible())
+            return {UINT(-1)};
+        placed.emplace_back(bVertical ? widget->y() : widget->x(), button.nID);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<UINT> shown;
+    for (const auto& [position, nID] : placed)
+        shown.push_back(nID);
+    return shown;
+}
+
 // A window of the test's own that takes a dropped command and keeps what it carried.
 class DropTarget : public QWidget {
 public:
@@ -203,6 +227,10 @@ private slots:
     void menuShadowsFollowTheirOption();
     void popupShadowIsWholeOverADarkPage_data();
     void popupShadowIsWholeOverADarkPage();
+    void removedButtonsLeaveNoStraySeparator_data();
+    void removedButtonsLeaveNoStraySeparator();
+    void emptyToolbarKeepsItsThickness_data();
+    void emptyToolbarKeepsItsThickness();
     void menuAnimationIsChosenInTheCombo_data();
     void menuAnimationIsChosenInTheCombo();
     void optionsSetTheirValues_data();
@@ -216,6 +244,9 @@ private:
     // Closes the main window by its close box, which closes the dialogs too, and lets the
     // program end as it does then.
     void closeTheProgram();
+    // In customise mode, drags the toolbar's button at index onto the left half of the button at
+    // `to`, or onto the page for -1, and waits until the bar shows what it then holds.
+    void dragButton(int index, int to);
 
     std::unique_ptr<PortalSession> m_session;
 };
@@ -262,6 +293,20 @@ void TestCustomize::closeTheProgram()
     const WId window = m_session->frame()->GetSafeHwnd()->winId();
     QTimer::singleShot(0, qApp, [window] { XTestInput::requestClose(window); });
     QCOMPARE(theApp.Run(), 0);
+}
+
+void TestCustomize::dragButton(int index, int to)
+{
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    const auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
+    QTRY_VERIFY(shownOn(toolBar) != std::vector<UINT>{UINT(-1)});
+    const auto buttonAt = [bar](int i) { return bar->widgetForAction(bar->actions().at(i)); };
+    const std::vector<CButtonRecord> before = toolBar.GetButtons();
+    const QPoint target = to < 0 ? m_session->renderWidget()->mapToGlobal(QPoint(300, 300))
+                                 : buttonAt(to)->mapToGlobal(QPoint(2, buttonAt(to)->height() / 2));
+    XTestInput::drag(centreOf(buttonAt(index)), target);
+    QTRY_VERIFY(toolBar.GetButtons() != before);
+    QTRY_VERIFY(shownOn(toolBar) != std::vector<UINT>{UINT(-1)});
 }
 
 void TestCustomize::opensFromTheCommandWithItsPages()
@@ -728,6 +773,71 @@ void TestCustomize::popupShadowIsWholeOverADarkPage()
     QTRY_VERIFY(shown(inBand(0.5)) != shown(click));
     QCOMPARE(shown(inBand(0)), shown(inBand(0.5)));
     XTestInput::keyClick(XK_Escape);
+}
+
+void TestCustomize::removedButtonsLeaveNoStraySeparator_data()
+{
+    // The bar starts as its resource: Back, Forward, Reload, separator, About.
+    QTest::addColumn<Drags>("drags");
+    QTest::addColumn<std::vector<UINT>>("after");
+    QTest::newRow("the button after the separator removed")
+        << Drags{{4, -1}} << std::vector<UINT>{ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_RELOAD};
+    QTest::newRow("the buttons before the separator removed")
+        << Drags{{0, -1}, {0, -1}, {0, -1}} << std::vector<UINT>{ID_APP_ABOUT};
+    QTest::newRow("the button after the separator moved to the front")
+        << Drags{{4, 0}} << std::vector<UINT>{ID_APP_ABOUT, ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_RELOAD};
+}
+
+void TestCustomize::removedButtonsLeaveNoStraySeparator()
+{
+    QFETCH(Drags, drags);
+    QFETCH(std::vector<UINT>, after);
+    QVERIFY(openOnPage(Toolbars));
+    for (const auto& [index, to] : drags)
+        dragButton(index, to);
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    std::vector<UINT> held;
+    for (const CButtonRecord& button : toolBar.GetButtons())
+        held.push_back(button.nID);
+    QCOMPARE(held, after);
+    QCOMPARE(shownOn(toolBar), after);
+}
+
+void TestCustomize::emptyToolbarKeepsItsThickness_data()
+{
+    QTest::addColumn<bool>("largeIcons");
+    QTest::addColumn<bool>("textLabels");
+    QTest::addColumn<int>("edge"); // CBRS_ALIGN_TOP or CBRS_ALIGN_LEFT
+    QTest::newRow("small icons") << false << false << int(CBRS_ALIGN_TOP);
+    QTest::newRow("large icons") << true << false << int(CBRS_ALIGN_TOP);
+    QTest::newRow("text labels") << false << true << int(CBRS_ALIGN_TOP);
+    QTest::newRow("at the left edge") << false << false << int(CBRS_ALIGN_LEFT);
+}
+
+void TestCustomize::emptyToolbarKeepsItsThickness()
+{
+    QFETCH(bool, largeIcons);
+    QFETCH(bool, textLabels);
+    QFETCH(int, edge);
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    const auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
+    CMFCToolBar::SetLargeIcons(largeIcons);
+    toolBar.EnableTextLabels(textLabels);
+    if (DWORD(edge) != toolBar.GetCurrentAlignment())
+        toolBar.DockAtEdge(DWORD(edge), false);
+    const auto across = [bar](const QSize& size) { return bar->orientation() == Qt::Horizontal ? size.height() : size.width(); };
+    const auto thickness = [&] { return across(bar->size()); };
+    QTRY_COMPARE(bar->orientation(), edge == CBRS_ALIGN_TOP ? Qt::Horizontal : Qt::Vertical);
+    // Once the window has laid the bar out with its buttons as they now are.
+    QTRY_COMPARE(thickness(), across(bar->sizeHint()));
+    const int full = thickness();
+
+    QVERIFY(openOnPage(Toolbars));
+    for (const int index : {4, 0, 0, 0})
+        dragButton(index, -1);
+    QVERIFY(toolBar.GetButtons().empty());
+    QVERIFY(bar->isVisible());
+    QTRY_COMPARE(thickness(), full);
 }
 
 void TestCustomize::menuAnimationIsChosenInTheCombo_data()
