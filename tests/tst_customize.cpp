@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -151,6 +152,30 @@ void dragCommand(const QPoint& from, const QPoint& to)
     QTRY_VERIFY(!drop);
 }
 
+// Buttons dragged in turn: the one at first onto the one at second, or onto the page for -1.
+using Drags = QList<QPair<int, int>>;
+
+// What the bar shows from one end to the other: each button's command, 0 for a separator; {-1}
+// until the bar has laid out every button it holds.
+std::vector<UINT> shownOn(const CMFCToolBar& toolBar)
+{
+    const auto* bar = static_cast<const QToolBar*>(toolBar.GetSafeHwnd());
+    const bool bVertical = bar->orientation() == Qt::Vertical;
+    std::vector<std::pair<int, UINT>> placed;
+    for (const CButtonRecord& button : toolBar.GetButtons()) {
+        const qsizetype index = qsizetype(placed.size());
+        const QWidget* widget = index < bar->actions().size() ? bar->widgetForAction(bar->actions().at(index)) : nullptr;
+        if (!widget || !widget->isVisible())
+            return {UINT(-1)};
+        placed.emplace_back(bVertical ? widget->y() : widget->x(), button.nID);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<UINT> shown;
+    for (const auto& [position, nID] : placed)
+        shown.push_back(nID);
+    return shown;
+}
+
 // A window of the test's own that takes a dropped command and keeps what it carried.
 class DropTarget : public QWidget {
 public:
@@ -200,6 +225,12 @@ private slots:
     void movedItemsShowInThePopup();
     void menuShadowsFollowTheirOption_data();
     void menuShadowsFollowTheirOption();
+    void popupShadowIsWholeOverADarkPage_data();
+    void popupShadowIsWholeOverADarkPage();
+    void removedButtonsLeaveNoStraySeparator_data();
+    void removedButtonsLeaveNoStraySeparator();
+    void emptyToolbarKeepsItsThickness_data();
+    void emptyToolbarKeepsItsThickness();
     void menuAnimationIsChosenInTheCombo_data();
     void menuAnimationIsChosenInTheCombo();
     void optionsSetTheirValues_data();
@@ -213,6 +244,9 @@ private:
     // Closes the main window by its close box, which closes the dialogs too, and lets the
     // program end as it does then.
     void closeTheProgram();
+    // In customise mode, drags the toolbar's button at index onto the left half of the button at
+    // `to`, or onto the page for -1, and waits until the bar shows what it then holds.
+    void dragButton(int index, int to);
 
     std::unique_ptr<PortalSession> m_session;
 };
@@ -259,6 +293,20 @@ void TestCustomize::closeTheProgram()
     const WId window = m_session->frame()->GetSafeHwnd()->winId();
     QTimer::singleShot(0, qApp, [window] { XTestInput::requestClose(window); });
     QCOMPARE(theApp.Run(), 0);
+}
+
+void TestCustomize::dragButton(int index, int to)
+{
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    const auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
+    QTRY_VERIFY(shownOn(toolBar) != std::vector<UINT>{UINT(-1)});
+    const auto buttonAt = [bar](int i) { return bar->widgetForAction(bar->actions().at(i)); };
+    const std::vector<CButtonRecord> before = toolBar.GetButtons();
+    const QPoint target = to < 0 ? m_session->renderWidget()->mapToGlobal(QPoint(300, 300))
+                                 : buttonAt(to)->mapToGlobal(QPoint(2, buttonAt(to)->height() / 2));
+    XTestInput::drag(centreOf(buttonAt(index)), target);
+    QTRY_VERIFY(toolBar.GetButtons() != before);
+    QTRY_VERIFY(shownOn(toolBar) != std::vector<UINT>{UINT(-1)});
 }
 
 void TestCustomize::opensFromTheCommandWithItsPages()
@@ -688,6 +736,108 @@ void TestCustomize::menuShadowsFollowTheirOption()
     const QRect lastItem = popup->actionGeometry(popup->actions().constLast());
     QVERIFY(lastItem.right() < popup->width() - band.right() && lastItem.bottom() < popup->height() - band.bottom());
     XTestInput::keyClick(XK_Escape);
+}
+
+void TestCustomize::popupShadowIsWholeOverADarkPage_data()
+{
+    QTest::addColumn<Qt::Edge>("edge"); // the edge of the popup that the band runs along
+    QTest::newRow("bottom left") << Qt::BottomEdge;
+    QTest::newRow("top right") << Qt::RightEdge;
+}
+
+// The shadow band along the right and bottom edges is one shade from end to end: its far corner
+// does not show the menu's light background against a dark page.
+void TestCustomize::popupShadowIsWholeOverADarkPage()
+{
+    QFETCH(Qt::Edge, edge);
+    QVERIFY(CMFCPopupMenu::AreMenuShadowsEnabled());
+    m_session->evaluate(u"document.body.style.background = '#101010'"_s);
+    QWidget* page = m_session->renderWidget();
+    const QPoint click = page->mapToGlobal(QPoint(120, 120));
+    // What the screen shows at a point, the page and the popup alike.
+    const auto shown = [page](const QPoint& at) {
+        return page->screen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    QTRY_VERIFY(shown(click).lightness() < 40);
+
+    XTestInput::click(click, 1, Qt::RightButton);
+    QMenu* popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    // A point of the band, `along` of the way from its start at the popup's left or top.
+    const QRect area = popup->geometry();
+    const auto inBand = [&area, edge](double along) {
+        return edge == Qt::BottomEdge ? QPoint(area.left() + 1 + int((area.width() - 2) * along), area.bottom() - 1)
+                                      : QPoint(area.right() - 1, area.top() + 1 + int((area.height() - 2) * along));
+    };
+    QTRY_VERIFY(shown(inBand(0.5)) != shown(click));
+    QCOMPARE(shown(inBand(0)), shown(inBand(0.5)));
+    XTestInput::keyClick(XK_Escape);
+}
+
+void TestCustomize::removedButtonsLeaveNoStraySeparator_data()
+{
+    // The bar starts as its resource: Back, Forward, Reload, separator, About.
+    QTest::addColumn<Drags>("drags");
+    QTest::addColumn<std::vector<UINT>>("after");
+    QTest::newRow("the button after the separator removed")
+        << Drags{{4, -1}} << std::vector<UINT>{ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_RELOAD};
+    QTest::newRow("the buttons before the separator removed")
+        << Drags{{0, -1}, {0, -1}, {0, -1}} << std::vector<UINT>{ID_APP_ABOUT};
+    QTest::newRow("the button after the separator moved to the front")
+        << Drags{{4, 0}} << std::vector<UINT>{ID_APP_ABOUT, ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_RELOAD};
+}
+
+void TestCustomize::removedButtonsLeaveNoStraySeparator()
+{
+    QFETCH(Drags, drags);
+    QFETCH(std::vector<UINT>, after);
+    QVERIFY(openOnPage(Toolbars));
+    for (const auto& [index, to] : drags)
+        dragButton(index, to);
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    std::vector<UINT> held;
+    for (const CButtonRecord& button : toolBar.GetButtons())
+        held.push_back(button.nID);
+    QCOMPARE(held, after);
+    QCOMPARE(shownOn(toolBar), after);
+}
+
+void TestCustomize::emptyToolbarKeepsItsThickness_data()
+{
+    QTest::addColumn<bool>("largeIcons");
+    QTest::addColumn<bool>("textLabels");
+    QTest::addColumn<int>("edge"); // CBRS_ALIGN_TOP or CBRS_ALIGN_LEFT
+    QTest::newRow("small icons") << false << false << int(CBRS_ALIGN_TOP);
+    QTest::newRow("large icons") << true << false << int(CBRS_ALIGN_TOP);
+    QTest::newRow("text labels") << false << true << int(CBRS_ALIGN_TOP);
+    QTest::newRow("at the left edge") << false << false << int(CBRS_ALIGN_LEFT);
+}
+
+void TestCustomize::emptyToolbarKeepsItsThickness()
+{
+    QFETCH(bool, largeIcons);
+    QFETCH(bool, textLabels);
+    QFETCH(int, edge);
+    CMFCToolBar& toolBar = m_session->frame()->toolBar();
+    const auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
+    CMFCToolBar::SetLargeIcons(largeIcons);
+    toolBar.EnableTextLabels(textLabels);
+    if (DWORD(edge) != toolBar.GetCurrentAlignment())
+        toolBar.DockAtEdge(DWORD(edge), false);
+    const auto across = [bar](const QSize& size) { return bar->orientation() == Qt::Horizontal ? size.height() : size.width(); };
+    const auto thickness = [&] { return across(bar->size()); };
+    QTRY_COMPARE(bar->orientation(), edge == CBRS_ALIGN_TOP ? Qt::Horizontal : Qt::Vertical);
+    // Once the window has laid the bar out with its buttons as they now are.
+    QTRY_COMPARE(thickness(), across(bar->sizeHint()));
+    const int full = thickness();
+
+    QVERIFY(openOnPage(Toolbars));
+    for (const int index : {4, 0, 0, 0})
+        dragButton(index, -1);
+    QVERIFY(toolBar.GetButtons().empty());
+    QVERIFY(bar->isVisible());
+    QTRY_COMPARE(thickness(), full);
 }
 
 void TestCustomize::menuAnimationIsChosenInTheCombo_data()

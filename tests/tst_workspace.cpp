@@ -263,9 +263,27 @@ void TestWorkspace::storedButtonsComeBack_data()
     QTest::newRow("arranged") << arranged << resource << std::vector<UINT>{ID_NAV_RELOAD, ID_SEPARATOR, ID_NAV_BACK};
     QTest::newRow("arranged, no original items") << arranged << QByteArray()
                                                  << std::vector<UINT>{ID_NAV_RELOAD, ID_SEPARATOR, ID_NAV_BACK};
-    // The resource has changed since: its buttons come back.
-    QTest::newRow("resource changed") << arranged << WriteCommandList({ID_NAV_BACK, ID_NAV_RELOAD})
-                                      << commandsOf(resourceButtons);
+    // The resource has changed since (it is Back, Forward, Reload, separator, About): the user's
+    // arrangement stays, with what the resource dropped gone and what it added put in beside
+    // its neighbours there.
+    QTest::newRow("resource changed, one dropped, one added after its neighbour")
+        << WriteButtonRecords({{ID_NAV_RELOAD}, {ID_EDIT_COPY}, {ID_SEPARATOR}, {ID_NAV_BACK}})
+        << WriteCommandList({ID_NAV_BACK, ID_NAV_RELOAD, ID_EDIT_COPY, ID_SEPARATOR, ID_APP_ABOUT})
+        << std::vector<UINT>{ID_NAV_RELOAD, ID_SEPARATOR, ID_NAV_BACK, ID_NAV_FORWARD};
+    QTest::newRow("resource changed, added first, before its neighbour")
+        << WriteButtonRecords({{ID_APP_ABOUT}, {ID_SEPARATOR}, {ID_NAV_RELOAD}})
+        << WriteCommandList({ID_NAV_FORWARD, ID_NAV_RELOAD, ID_SEPARATOR, ID_APP_ABOUT})
+        << std::vector<UINT>{ID_APP_ABOUT, ID_SEPARATOR, ID_NAV_BACK, ID_NAV_RELOAD};
+    QTest::newRow("resource changed, added with no neighbour on the bar, the user's own kept")
+        << WriteButtonRecords({{ID_EDIT_PASTE}}) << WriteCommandList({ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_RELOAD})
+        << std::vector<UINT>{ID_EDIT_PASTE, ID_APP_ABOUT};
+    QTest::newRow("resource changed, the dropped one last after a separator")
+        << WriteButtonRecords({{ID_NAV_RELOAD}, {ID_NAV_BACK}, {ID_SEPARATOR}, {ID_EDIT_COPY}})
+        << WriteCommandList({ID_NAV_BACK, ID_NAV_FORWARD, ID_NAV_RELOAD, ID_SEPARATOR, ID_APP_ABOUT, ID_EDIT_COPY})
+        << std::vector<UINT>{ID_NAV_RELOAD, ID_NAV_BACK};
+    QTest::newRow("stray separators")
+        << WriteButtonRecords({{ID_SEPARATOR}, {ID_NAV_RELOAD}, {ID_SEPARATOR}, {ID_SEPARATOR}, {ID_NAV_BACK}, {ID_SEPARATOR}})
+        << resource << std::vector<UINT>{ID_NAV_RELOAD, ID_SEPARATOR, ID_NAV_BACK};
     QTest::newRow("unreadable") << QByteArray("\x01\x00\xff\xff\xff\x7f", 6) << resource << commandsOf(resourceButtons);
     QTest::newRow("another version") << QByteArray("\x02\x00\x00\x00\x00\x00", 6) << resource
                                      << commandsOf(resourceButtons);

@@ -113,14 +113,11 @@ bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
     CMFCToolBar::LoadParameters(section);
     GetCmdMgr()->LoadState(section);
 
-    std::vector<CMFCToolBar*> toolBars;
-    bool bResourceChanged = false;
+    // A bar takes its images from its resource whenever its buttons are set, so a changed
+    // resource leaves no earlier images to reset.
     for (CMFCToolBar* pToolBar : CMFCToolBar::GetAllToolbars()) {
-        if (pToolBar->GetSafeHwnd() && pToolBar->GetTopLevelFrame() == pFrame) {
+        if (pToolBar->GetSafeHwnd() && pToolBar->GetTopLevelFrame() == pFrame)
             pToolBar->LoadState(section);
-            bResourceChanged |= pToolBar->IsResourceChanged();
-            toolBars.push_back(pToolBar);
-        }
     }
 
     // The frame has no classic or torn-off bars to restore.
@@ -142,10 +139,6 @@ bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
     if (m_pKeyboardManager)
         m_pKeyboardManager->LoadState(section, pFrame);
 
-    if (m_bResourceSmartUpdate && bResourceChanged) {
-        for (CMFCToolBar* pToolBar : toolBars)
-            pToolBar->RestoreOriginalState();
-    }
     m_iSavedVersionMajor = kControlBarMajor;
     m_iSavedVersionMinor = kControlBarMinor;
     return true;

@@ -99,17 +99,18 @@ void CMFCPopupMenu::paintEvent(QPaintEvent* e)
     QMenu::paintEvent(e);
     if (!m_bShadow)
         return;
-    // The band right and below the menu: the background, then the shadow offset from the corners.
+    // The band right and below the menu, shadowed from end to end: the window is opaque, so
+    // an unshadowed corner would show the background colour, not what lies under the menu.
     QPainter painter(this);
     const QRect menu = rect().adjusted(0, 0, -kShadowWidth, -kShadowWidth);
     const QRect right(menu.right() + 1, 0, kShadowWidth, height());
-    const QRect below(0, menu.bottom() + 1, width(), kShadowWidth);
-    for (const QRect& band : {right, below})
-        painter.fillRect(band, palette().window());
+    const QRect below(0, menu.bottom() + 1, menu.width(), kShadowWidth);
     QColor shadow = palette().color(QPalette::Shadow);
     shadow.setAlpha(110);
-    painter.fillRect(right.adjusted(0, kShadowWidth, 0, 0), shadow);
-    painter.fillRect(below.adjusted(kShadowWidth, 0, -kShadowWidth, 0), shadow);
+    for (const QRect& band : {right, below}) {
+        painter.fillRect(band, palette().window());
+        painter.fillRect(band, shadow);
+    }
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(menu.adjusted(0, 0, -1, -1));
 }

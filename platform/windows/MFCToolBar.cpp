@@ -8,6 +8,9 @@
 #include "SettingsStore.h"
 #include "StringTable.h"
 #include "ToolBarResource.h"
+#include "ToolBarResourceUpdate.h"
+#include "ToolBarSeparators.h"
+#include "ToolBarWindow.h"
 #include "TooltipManager.h"
 #include "WinAppEx.h"
 #include <QAction>
@@ -208,7 +211,7 @@ bool CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, QMargins rcBo
 
 QWidget* CMFCToolBar::CreateWidget(const CREATESTRUCT& cs, QWidget* parent)
 {
-    auto* bar = new QToolBar(parent);
+    auto* bar = new ToolBarWindow(parent);
     bar->setObjectName(QStringLiteral("MFCToolBar-%1").arg(m_nID));
     bar->setMovable(cs.style & CBRS_GRIPPER);
     bar->setFloatable(false);
@@ -219,7 +222,7 @@ QWidget* CMFCToolBar::CreateWidget(const CREATESTRUCT& cs, QWidget* parent)
 // A locked bar would refuse customisation; the frame loads its bar unlocked.
 bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool, UINT, UINT, UINT)
 {
-    auto* bar = qobject_cast<QToolBar*>(m_hWnd.data());
+    auto* bar = qobject_cast<ToolBarWindow*>(m_hWnd.data());
     const std::optional<CToolBarData> data = AfxLoadToolBarData(uiResID);
     const QImage images = AfxLoadBitmap(uiResID);
     if (!bar || !data || images.isNull())
@@ -234,6 +237,8 @@ bool CMFCToolBar::LoadToolBar(UINT uiResID, UINT, UINT, bool, UINT, UINT, UINT)
         if (nID != ID_SEPARATOR)
             m_images[nID] = QPixmap::fromImage(images.copy(QRect(QPoint(image++ * data->wWidth, 0), buttonSize)));
     }
+    if (!m_images.empty())
+        bar->setSampleButton(m_images.begin()->second, AfxLoadCommandName(m_images.begin()->first));
     RestoreOriginalState();
     return true;
 }
@@ -273,7 +278,7 @@ void CMFCToolBar::SetButtons(const std::vector<CButtonRecord>& buttons)
     m_buttons.clear();
     const QSize iconSize = m_bLargeIcons ? m_imageSize * 2 : m_imageSize;
     bar->setIconSize(iconSize);
-    for (const CButtonRecord& record : buttons) {
+    for (const CButtonRecord& record : WithoutStraySeparators(buttons)) {
         if (record.nID == ID_SEPARATOR) {
             m_buttons.push_back({ID_SEPARATOR, 0, bar->addSeparator()});
             continue;
@@ -558,9 +563,11 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
     CSettingsStore store(false, true);
     if (store.Open(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID))) {
         QByteArray data;
+        auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt;
         const auto original = store.Read(u"OriginalItems"_s, data) ? ReadCommandList(data) : std::nullopt;
-        m_bResourceChanged = original && *original != m_resourceItems;
-        const auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt;
+        // A program update that changed the resource keeps the user's arrangement.
+        if (const CWinAppEx* pApp = AfxGetAppEx(); buttons && original && pApp && pApp->IsResourceSmartUpdate())
+            buttons = CarryOverButtons(*buttons, *original, m_resourceItems);
         if (buttons && *buttons != GetButtons())
             SetButtons(*buttons);
     }

@@ -40,11 +40,10 @@ public:
     void SetButtons(const std::vector<CButtonRecord>& buttons);
     // Puts back the buttons of the bar's resource.
     void RestoreOriginalState();
-    // Whether the resource's buttons differ from those stored with the bar's state.
-    bool IsResourceChanged() const { return m_bResourceChanged; }
 
     // The bar's key "MFCToolBar-<n>" (its name, buttons and, with resource smart update, the
-    // resource's buttons) with its pane keys; loading restores the stored buttons at once.
+    // resource's buttons) with its pane keys; loading restores the stored buttons at once, with
+    // resource smart update carried over to a resource that has changed since they were saved.
     bool SaveState(const QString& strProfileName, int nIndex = -1, UINT uiID = UINT(-1)) override;
     bool LoadState(const QString& strProfileName, int nIndex = -1, UINT uiID = UINT(-1)) override;
     void SetDockState() override;
@@ -134,7 +133,6 @@ private:
     std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource
     std::map<UINT, QPixmap> m_images;      // by command, from the resource's bitmap
     QSize m_imageSize;
-    bool m_bResourceChanged = false;
     bool m_bTextLabels = false;
     QPointer<QObject> m_tracker; // a ButtonTracker, a child of the bar's widget
     CMFCToolTipCtrl* m_pToolTip = nullptr;

@@ -26,6 +26,9 @@ target_sources(tavelin_platform PRIVATE
     windows/MFCToolTipCtrl.cpp windows/MFCToolTipCtrl.h
     windows/MFCToolTipInfo.h
     windows/SysCommandPrompt.cpp windows/SysCommandPrompt.h
+    windows/ToolBarResourceUpdate.cpp windows/ToolBarResourceUpdate.h
+    windows/ToolBarSeparators.cpp windows/ToolBarSeparators.h
+    windows/ToolBarWindow.cpp windows/ToolBarWindow.h
     windows/TooltipManager.cpp windows/TooltipManager.h
     windows/View.cpp windows/View.h
     windows/WindowManagerState.cpp windows/WindowManagerState.h
