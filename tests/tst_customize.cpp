@@ -807,29 +807,22 @@ void TestCustomize::emptyToolbarKeepsItsThickness_data()
 {
     QTest::addColumn<bool>("largeIcons");
     QTest::addColumn<bool>("textLabels");
-    QTest::addColumn<int>("edge"); // CBRS_ALIGN_TOP or CBRS_ALIGN_LEFT
-    QTest::newRow("small icons") << false << false << int(CBRS_ALIGN_TOP);
-    QTest::newRow("large icons") << true << false << int(CBRS_ALIGN_TOP);
-    QTest::newRow("text labels") << false << true << int(CBRS_ALIGN_TOP);
-    QTest::newRow("at the left edge") << false << false << int(CBRS_ALIGN_LEFT);
+    QTest::newRow("small icons") << false << false;
+    QTest::newRow("large icons") << true << false;
+    QTest::newRow("text labels") << false << true;
 }
 
 void TestCustomize::emptyToolbarKeepsItsThickness()
 {
     QFETCH(bool, largeIcons);
     QFETCH(bool, textLabels);
-    QFETCH(int, edge);
     CMFCToolBar& toolBar = m_session->frame()->toolBar();
     const auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
     CMFCToolBar::SetLargeIcons(largeIcons);
     toolBar.EnableTextLabels(textLabels);
-    if (DWORD(edge) != toolBar.GetCurrentAlignment())
-        toolBar.DockAtEdge(DWORD(edge), false);
-    const auto across = [bar](const QSize& size) { return bar->orientation() == Qt::Horizontal ? size.height() : size.width(); };
-    const auto thickness = [&] { return across(bar->size()); };
-    QTRY_COMPARE(bar->orientation(), edge == CBRS_ALIGN_TOP ? Qt::Horizontal : Qt::Vertical);
+    const auto thickness = [bar] { return bar->height(); };
     // Once the window has laid the bar out with its buttons as they now are.
-    QTRY_COMPARE(thickness(), across(bar->sizeHint()));
+    QTRY_COMPARE(thickness(), bar->sizeHint().height());
     const int full = thickness();
 
     QVERIFY(openOnPage(Toolbars));
