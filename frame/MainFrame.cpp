@@ -1,7 +1,7 @@
 #include "MainFrame.h"
 #include "MFCPopupMenu.h"
 #include "MFCToolBarsCustomizeDialog.h"
-#include "MFCVisualManagerWindows.h"
+#include "MFCVisualManagers.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
 #include "VisualStyleTable.h"

@@ -1,10 +1,4 @@
 #include "VisualStyleTable.h"
-#include "MFCVisualManagerOffice2003.h"
-#include "MFCVisualManagerOfficeXP.h"
-#include "MFCVisualManagerVS2005.h"
-#include "MFCVisualManagerVS2008.h"
-#include "MFCVisualManagerWindows.h"
-#include "MFCVisualManagerWindows7.h"
 #include "resource.h"
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The program's visual styles: for each style command, the visual manager, the Office 2007
 // colour scheme and whether smart docking follows.
 #pragma once
-#include "MFCVisualManagerOffice2007.h"
+#include "MFCVisualManagers.h"
 #include <optional>
 
 struct VisualStyle {

@@ -3,7 +3,7 @@
 // other letter cases, and a deleted store. Runs before the one in this process are this test
 // binary started again as an instance of the program, each in a process of its own.
 #include "FirstShow.h"
-#include "MFCVisualManagerOffice2007.h"
+#include "MFCVisualManagers.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
 #include "ProfileStore.h"

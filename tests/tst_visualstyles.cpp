@@ -2,9 +2,7 @@
 // style commands (manager, colour scheme, docking mode, themed tabs, the value stored back),
 // and a colour scheme whose description the resources lack.
 #include "DockingManager.h"
-#include "MFCVisualManagerOffice2007.h"
-#include "MFCVisualManagerWindows.h"
-#include "MFCVisualManagerWindows7.h"
+#include "MFCVisualManagers.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
 #include "ProfileStore.h"

@@ -2,6 +2,7 @@
 #include "DockingManager.h"
 #include "LookStyle.h"
 #include "MFCToolTipInfo.h"
+#include "VisualManagerLooks.h"
 #include <QApplication>
 #include <QToolTip>
 #include <memory>
@@ -52,21 +53,7 @@ void CMFCVisualManager::ApplyLook()
     QToolTip::setPalette(palette);
 }
 
-VisualLook CMFCVisualManager::GetLook() const
-{
-    return VisualLook{
-        .window = 0xD4D0C8, .text = 0x000000, .disabledText = 0x808080,
-        .barFrom = 0xD4D0C8, .barTo = 0xD4D0C8, .barEdge = 0x808080,
-        .statusFrom = 0xD4D0C8, .statusTo = 0xD4D0C8,
-        .gripper = VisualLook::RaisedBars, .gripperDark = 0x808080, .gripperLight = 0xFFFFFF,
-        .hotFrom = 0xD4D0C8, .hotTo = 0xD4D0C8, .hotBorder = 0xFFFFFF,
-        .pressedFrom = 0xD4D0C8, .pressedTo = 0xD4D0C8, .pressedBorder = 0x808080,
-        .menuFace = 0xD4D0C8, .menuStrip = 0xD4D0C8, .menuBorder = 0x808080, .menuText = 0x000000,
-        .menuHot = 0x0A246A, .menuHotBorder = 0x0A246A, .menuHotText = 0xFFFFFF,
-        .tipFill = 0xFFFFE1, .tipFillGradient = 0xFFFFE1, .tipText = 0x000000, .tipBorder = 0x000000,
-        .raised3D = true, .radius = 0,
-    };
-}
+VisualLook CMFCVisualManager::GetLook() const { return LookOfManagerClass(GetRuntimeClass()); }
 
 const CRuntimeClass* CMFCVisualManager::GetDefaultManager() { return g_pDefaultManagerClass; }
 

@@ -22,7 +22,8 @@ public:
     // writes it into params and returns true; the base keeps the record it is given.
     virtual bool GetToolTipInfo(CMFCToolTipInfo& params, UINT nType = static_cast<UINT>(-1));
 
-    // The colour table this manager draws with; the base is the classic grey of Windows 2000.
+    // The colour table this manager draws with: its class's in the look table, or its nearest
+    // base's there; the base's is the classic grey of Windows 2000.
     virtual VisualLook GetLook() const;
 
 protected:

@@ -1,4 +1,4 @@
-#include "MFCVisualManagerOffice2007.h"
+#include "MFCVisualManagers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,9 +12,11 @@ QString descriptionName(CMFCVisualManagerOffice2007::Style style)
 
 } // namespace
 
-const CRuntimeClass CMFCVisualManagerOffice2007::runtimeClass = CRuntimeClass::dynamic<CMFCVisualManagerOffice2007>("CMFCVisualManagerOffice2007", &CMFCVisualManagerOffice2003::runtimeClass);
-
-const CRuntimeClass* CMFCVisualManagerOffice2007::GetRuntimeClass() const { return &runtimeClass; }
+bool CMFCVisualManagerOfficeXP::GetToolTipInfo(CMFCToolTipInfo& params, UINT)
+{
+    FillToolTipInfo(GetLook(), params);
+    return true;
+}
 
 bool CMFCVisualManagerOffice2007::SetStyle(Style style, const QString& lpszPath)
 {
@@ -41,4 +43,14 @@ VisualLook CMFCVisualManagerOffice2007::GetLook() const
     // Without the scheme's description the bars keep the blue gradients of the look before it.
     const std::optional<StyleColours>& colours = GetStyleColours();
     return colours ? LookFromDescription(*colours) : CMFCVisualManagerOffice2003::GetLook();
+}
+
+CMFCVisualManagerWindows7::CMFCVisualManagerWindows7()
+    : m_colours(CStyleDescriptionReader::Load(u"WINDOWS7_IDX_STYLE"_s))
+{
+}
+
+VisualLook CMFCVisualManagerWindows7::GetLook() const
+{
+    return m_colours ? LookFromDescription(*m_colours) : CMFCVisualManagerWindows::GetLook();
 }
