@@ -128,6 +128,8 @@ private:
     QString shortcutOf(UINT nID) const;
     // The main window the bar is docked in, if any.
     QMainWindow* mainWindow() const;
+    // The edge of a CBRS_ALIGN_ style.
+    static Qt::ToolBarArea areaFor(DWORD style);
 
     std::vector<Button> m_buttons;
     std::vector<UINT> m_resourceItems;     // the buttons of the bar's resource

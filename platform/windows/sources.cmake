@@ -22,10 +22,17 @@ target_sources(tavelin_platform PRIVATE
     windows/MFCPopupMenu.cpp windows/MFCPopupMenu.h
     windows/MFCStatusBar.cpp windows/MFCStatusBar.h
     windows/MFCToolBar.cpp windows/MFCToolBar.h
+    windows/MFCToolBarButtons.cpp
+    windows/MFCToolBarDocking.cpp
+    windows/MFCToolBarDragDrop.cpp
+    windows/MFCToolBarParameters.cpp
+    windows/MFCToolBarPrompts.cpp
+    windows/MFCToolBarState.cpp
     windows/MFCToolBarsCustomizeDialog.cpp windows/MFCToolBarsCustomizeDialog.h
     windows/MFCToolTipCtrl.cpp windows/MFCToolTipCtrl.h
     windows/MFCToolTipInfo.h
     windows/SysCommandPrompt.cpp windows/SysCommandPrompt.h
+    windows/ToolBarButtonTracker.cpp windows/ToolBarButtonTracker.h
     windows/ToolBarResourceUpdate.cpp windows/ToolBarResourceUpdate.h
     windows/ToolBarSeparators.cpp windows/ToolBarSeparators.h
     windows/ToolBarWindow.cpp windows/ToolBarWindow.h
