@@ -1,5 +1,6 @@
 #include "XTestInput.h"
 #include <QGuiApplication>
+#include <QWindow>
 #include <QTest>
 #include <algorithm>
 #include <X11/XKBlib.h>
@@ -66,13 +67,40 @@ void button(bool down, Qt::MouseButton which = Qt::LeftButton)
     settle();
 }
 
+// Where a point that Qt places on the screen really is. Qt knows where its windows lie from the
+// window manager's notes; Weston's X11 manager sends none when it frames and places a window, so
+// that Qt's idea of a main window lags by the frame it drew. The server knows better: the window
+// under the point is asked where it is.
+QPoint onTheServer(const QPoint& screenPos)
+{
+    if (input() == display())
+        return screenPos;
+    QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    // Popups lie over everything; dialogs over the windows they belong to.
+    std::stable_sort(windows.begin(), windows.end(), [](const QWindow* a, const QWindow* b) {
+        const auto layer = [](const QWindow* w) { return w->type() == Qt::Popup ? 0 : w->transientParent() ? 1 : 2; };
+        return layer(a) < layer(b);
+    });
+    for (QWindow* window : windows) {
+        const QPoint logical = screenPos / window->devicePixelRatio();
+        if (!window->isVisible() || !window->geometry().contains(logical))
+            continue;
+        int x = 0, y = 0;
+        Window child = None;
+        XTranslateCoordinates(display(), window->winId(), DefaultRootWindow(display()), 0, 0, &x, &y, &child);
+        return screenPos + QPoint(x, y) - window->geometry().topLeft() * window->devicePixelRatio();
+    }
+    return screenPos;
+}
+
 } // namespace
 
 namespace XTestInput {
 
 void moveTo(const QPoint& screenPos)
 {
-    XTestFakeMotionEvent(input(), -1, screenPos.x(), screenPos.y(), CurrentTime);
+    const QPoint there = onTheServer(screenPos);
+    XTestFakeMotionEvent(input(), -1, there.x(), there.y(), CurrentTime);
     settle();
 }
 
@@ -139,8 +167,10 @@ void release(Qt::MouseButton which) { button(false, which); }
 
 void releaseAt(const QList<QPoint>& path, Qt::MouseButton which)
 {
-    for (const QPoint& point : path)
-        XTestFakeMotionEvent(input(), -1, point.x(), point.y(), CurrentTime);
+    for (const QPoint& point : path) {
+        const QPoint there = onTheServer(point);
+        XTestFakeMotionEvent(input(), -1, there.x(), there.y(), CurrentTime);
+    }
     XTestFakeButtonEvent(input(), xButton(which), False, CurrentTime);
     XFlush(input());
 }
