@@ -7,6 +7,7 @@
 #include "WinApp.h"
 #include "Wnd.h"
 #include "X11Platform.h"
+#include "X11WindowPositions.h"
 #include "afxres.h"
 #include <QApplication>
 #include <QFileInfo>
@@ -125,6 +126,7 @@ void AfxWinInit(const QStringList& arguments)
     // The main window's end, not the last window's, ends the loop.
     QApplication::setQuitOnLastWindowClosed(false);
     AfxInstallMessageFilter();
+    AfxKeepX11WindowPositions();
 }
 
 int AfxWinMain(int argc, char* argv[])

@@ -15,4 +15,5 @@ target_sources(tavelin_platform PRIVATE
     app/WinAppEx.cpp app/WinAppEx.h
     app/WinThread.cpp app/WinThread.h
     app/X11Platform.cpp app/X11Platform.h
+    app/X11WindowPositions.cpp app/X11WindowPositions.h
 )
