@@ -1,5 +1,6 @@
 #include "StartPage.h"
 #include "AfxWin.h"
+#include "ProgramSettings.h"
 #include "WinApp.h"
 #include <QUrl>
 
@@ -9,7 +10,7 @@ QString PortalStartPage()
 {
     QString host = QStringLiteral(TAVELIN_PORTAL_HOST);
     if (CWinApp* pApp = AfxGetApp()) {
-        const QString stored = pApp->GetProfileString(u"Settings"_s, u"PortalHost"_s, QString()).trimmed();
+        const QString stored = pApp->GetProfileValue(Stored::PortalHost).trimmed();
         // Only a bare host (with an optional port) is taken: the setting cannot change the
         // scheme, the path or the query of the start page.
         const QUrl probe(u"http://"_s + stored + u'/');

@@ -1,4 +1,5 @@
 #include "MainFrame.h"
+#include "ProgramSettings.h"
 #include "MFCPopupMenu.h"
 #include "MFCToolBarsCustomizeDialog.h"
 #include "MFCVisualManagers.h"
@@ -41,7 +42,7 @@ const AFX_MSGMAP* CMainFrame::GetMessageMap() const { return GetThisMessageMap()
 
 CMainFrame::CMainFrame()
 {
-    theApp.m_nVisualStyle = static_cast<UINT>(theApp.GetInt(u"ApplicationLook"_s, ID_STYLE_VS2008));
+    theApp.m_nVisualStyle = static_cast<UINT>(theApp.GetInt(Stored::ApplicationLook));
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -117,5 +118,5 @@ void CMainFrame::OnVisualStyle(UINT id)
         CDockingManager::SetDockingMode(DT_SMART, AFX_SDT_DEFAULT);
 
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    theApp.WriteInt(u"ApplicationLook"_s, static_cast<int>(theApp.m_nVisualStyle));
+    theApp.WriteInt(Stored::ApplicationLook, static_cast<int>(theApp.m_nVisualStyle));
 }

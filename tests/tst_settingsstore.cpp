@@ -2,6 +2,7 @@
 #include "ProfileStore.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -136,6 +137,8 @@ private slots:
 
     void readsCheckTheType_data();
     void readsCheckTheType();
+    void declaredValuesGiveOnlyWhatTheyAllow_data();
+    void declaredValuesGiveOnlyWhatTheyAllow();
 
     void deleteKeyRemovesSubkeys();
     void deleteValueAndEmptyKey();
@@ -622,6 +625,46 @@ void TestSettingsStore::readsCheckTheType()
     QCOMPARE(bOk, bSucceeds);
     if (!bSucceeds)
         QCOMPARE(value, sentinel(readType));
+}
+
+void TestSettingsStore::declaredValuesGiveOnlyWhatTheyAllow_data()
+{
+    QTest::addColumn<const StoredInteger*>("declared");
+    QTest::addColumn<CRegistryValue>("stored");
+    QTest::addColumn<int>("expected");
+    const auto dword = [](DWORD value) { return CRegistryValue::fromDword(value); };
+    QTest::newRow("an animation the menus know") << &Stored::MenuAnimation << dword(3) << 3;
+    QTest::newRow("the desktop's own animation") << &Stored::MenuAnimation << dword(1000) << 1000;
+    QTest::newRow("an animation of no kind") << &Stored::MenuAnimation << dword(5000) << 0;
+    QTest::newRow("shown maximised") << &Stored::ShowCmd << dword(3) << 3;
+    QTest::newRow("shown minimised") << &Stored::ShowCmd << dword(2) << 1;
+    QTest::newRow("an edge") << &Stored::RecentFrameAlignment << dword(0x1000) << 0x1000;
+    QTest::newRow("two edges at once") << &Stored::RecentFrameAlignment << dword(0x3000) << 0;
+    QTest::newRow("an option off") << &Stored::Tooltips << dword(0) << 0;
+    QTest::newRow("an option neither on nor off") << &Stored::Tooltips << dword(7) << 1;
+    QTest::newRow("pages beyond any printer") << &Stored::PreviewPages << dword(0x80000000) << 0;
+    QTest::newRow("a string for a number") << &Stored::IsVisible << CRegistryValue::fromString(u"0"_s) << 1;
+}
+
+// What the store holds reaches the program only as a value its declaration allows, or the
+// declared default.
+void TestSettingsStore::declaredValuesGiveOnlyWhatTheyAllow()
+{
+    QFETCH(const StoredInteger*, declared);
+    QFETCH(CRegistryValue, stored);
+    QFETCH(int, expected);
+    const QString key = ProfileStore::kRoot + u"\\Workspace\\Declared"_s;
+    {
+        CSettingsStore store(false, false);
+        QVERIFY(store.CreateKey(key));
+        if (stored.dwType == CRegistryValue::REG_DWORD)
+            QVERIFY(store.Write(declared->place.name.toString(), DWORD(*stored.toDword())));
+        else
+            QVERIFY(store.Write(declared->place.name.toString(), *stored.toString()));
+    }
+    CSettingsStore store(false, true);
+    QVERIFY(store.Open(key));
+    QCOMPARE(store.Read(*declared), expected);
 }
 
 void TestSettingsStore::deleteKeyRemovesSubkeys()

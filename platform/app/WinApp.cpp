@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "RecentFileList.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "ShellRegistration.h"
 #include "Wnd.h"
 #include "afxres.h"
@@ -114,15 +115,15 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     // The desktop policy that turns the recent-documents history off is honoured as on Windows.
     CSettingsStore policy(false, true);
-    int noRecentDocs = 0;
-    const bool historyOff = policy.Open(u"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer"_s)
-                            && policy.Read(u"NoRecentDocsHistory"_s, noRecentDocs) && noRecentDocs != 0;
+    const bool historyOff = policy.Open(Stored::NoRecentDocsHistory.place.key.toString())
+                            && policy.Read(Stored::NoRecentDocsHistory) != 0;
     if (nMaxMRU != 0 && !historyOff) {
-        m_pRecentFileList = std::make_unique<CRecentFileList>(0, u"Recent File List"_s, u"File%d"_s,
+        m_pRecentFileList = std::make_unique<CRecentFileList>(0, Stored::RecentFile.place.key.toString(),
+                                                              Stored::RecentFile.place.name.toString(),
                                                               static_cast<int>(nMaxMRU), 30);
         m_pRecentFileList->ReadList();
     }
-    m_nNumPreviewPages = GetProfileInt(u"Settings"_s, u"PreviewPages"_s, 0);
+    m_nNumPreviewPages = GetProfileValue(Stored::PreviewPages);
 }
 
 void CWinApp::SaveStdProfileSettings()
@@ -130,7 +131,7 @@ void CWinApp::SaveStdProfileSettings()
     if (m_pRecentFileList)
         m_pRecentFileList->WriteList();
     if (m_nNumPreviewPages != 0)
-        WriteProfileInt(u"Settings"_s, u"PreviewPages"_s, m_nNumPreviewPages);
+        WriteProfileInt(Stored::PreviewPages.place.key.toString(), Stored::PreviewPages.place.name.toString(), m_nNumPreviewPages);
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }

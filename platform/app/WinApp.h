@@ -2,6 +2,8 @@
 // templates, the command line, and start-up and shut-down.
 #pragma once
 #include "CommandLineInfo.h"
+#include "SettingsStore.h"
+#include "StoredValue.h"
 #include "WinThread.h"
 #include <QString>
 #include <memory>
@@ -31,6 +33,13 @@ public:
     int GetProfileInt(const QString& lpszSection, const QString& lpszEntry, int nDefault);
     bool WriteProfileInt(const QString& lpszSection, const QString& lpszEntry, int nValue);
     QString GetProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszDefault);
+    // A declared value (StoredValues.h) of a profile section: valid, or its default.
+    template <typename Declared> auto GetProfileValue(const Declared& value) const
+    {
+        CSettingsStore store(false, true);
+        const QString key = ProfileSectionPath(value.place.key.toString());
+        return !key.isEmpty() && store.Open(key) ? store.Read(value) : value.from(nullptr);
+    }
     // Without an entry the whole section goes; with an entry but no value, the entry goes.
     bool WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue);
     void LoadStdProfileSettings(UINT nMaxMRU = 4);

@@ -7,6 +7,7 @@
 #include "KeyboardManager.h"
 #include "MFCToolBar.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "TooltipManager.h"
 #include <QScreen>
 #include <QWidget>
@@ -86,14 +87,16 @@ QString CWinAppEx::GetRegSectionPath(const QString& szSectionAdd) const
     return path;
 }
 
-int CWinAppEx::GetInt(const QString& lpszEntry, int nDefault)
+int CWinAppEx::GetInt(const StoredInteger& value)
 {
-    return CSettingsStore::ReadValueAt(GetRegSectionPath(), lpszEntry, nDefault);
+    CSettingsStore store(false, true);
+    return store.Open(GetRegSectionPath()) ? store.Read(value) : value.dflt;
 }
 
-bool CWinAppEx::WriteInt(const QString& lpszEntry, int nValue)
+bool CWinAppEx::WriteInt(const StoredInteger& value, int nValue)
 {
-    return CSettingsStore::WriteValueAt(GetRegSectionPath(), lpszEntry, nValue);
+    CSettingsStore store(false, false);
+    return store.CreateKey(GetRegSectionPath()) && store.Write(value, nValue);
 }
 
 void CWinAppEx::PreLoadState() {}
@@ -105,9 +108,12 @@ bool CWinAppEx::LoadState(CFrameWndEx* pFrame)
     PreLoadState();
 
     CSettingsStore version(false, true);
-    const bool bVersionRead = version.Open(GetRegSectionPath(u"ControlBarVersion"_s))
-                              && version.Read(u"Major"_s, m_iSavedVersionMajor)
-                              && version.Read(u"Minor"_s, m_iSavedVersionMinor);
+    if (version.Open(GetRegSectionPath(Stored::ControlBarMajor.place.key.toString()))) {
+        m_iSavedVersionMajor = version.Read(Stored::ControlBarMajor);
+        m_iSavedVersionMinor = version.Read(Stored::ControlBarMinor);
+    }
+    const bool bVersionRead = m_iSavedVersionMajor != Stored::ControlBarMajor.dflt
+                              && m_iSavedVersionMinor != Stored::ControlBarMinor.dflt;
     version.Close();
 
     CMFCToolBar::LoadParameters(section);
@@ -161,9 +167,9 @@ void CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
     const CSettingsStore::Batch batch(section);
 
     CSettingsStore version(false, false);
-    if (version.CreateKey(GetRegSectionPath(u"ControlBarVersion"_s))) {
-        version.Write(u"Major"_s, kControlBarMajor);
-        version.Write(u"Minor"_s, kControlBarMinor);
+    if (version.CreateKey(GetRegSectionPath(Stored::ControlBarMajor.place.key.toString()))) {
+        version.Write(Stored::ControlBarMajor, kControlBarMajor);
+        version.Write(Stored::ControlBarMinor, kControlBarMinor);
     }
     version.Close();
 
@@ -171,11 +177,11 @@ void CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
     GetCmdMgr()->SaveState(section);
 
     // The summary of classic bars, of which the frame has none, goes through the profile.
-    const QString summary = m_strRegSection + u"\\ControlBars-Summary"_s;
+    const QString summary = m_strRegSection + u'\\' + Stored::SummaryBars.place.key;
     const QSize screen = window->screen()->size();
-    WriteProfileInt(summary, u"Bars"_s, 0);
-    WriteProfileInt(summary, u"ScreenCX"_s, screen.width());
-    WriteProfileInt(summary, u"ScreenCY"_s, screen.height());
+    WriteProfileInt(summary, Stored::SummaryBars.place.name.toString(), 0);
+    WriteProfileInt(summary, Stored::SummaryScreenWidth.place.name.toString(), screen.width());
+    WriteProfileInt(summary, Stored::SummaryScreenHeight.place.name.toString(), screen.height());
 
     pFrame->GetDockingManager()->SaveState(section, pFrame->m_nIDHelp);
     for (CMFCToolBar* pToolBar : CMFCToolBar::GetAllToolbars()) {
@@ -209,16 +215,21 @@ bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)
 bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd)
 {
     CSettingsStore store(false, true);
-    if (!store.Open(GetRegSectionPath(u"WindowPlacement"_s)) || !store.Read(u"MainWindowRect"_s, rectNormalPosition))
+    if (!store.Open(GetRegSectionPath(Stored::MainWindowRect.place.key.toString())))
         return false;
-    store.Read(u"Flags"_s, nFlags);
-    store.Read(u"ShowCmd"_s, nShowCmd);
-    return rectNormalPosition.isValid();
+    const std::optional<QRect> rect = store.Read(Stored::MainWindowRect);
+    if (!rect)
+        return false;
+    rectNormalPosition = *rect;
+    nFlags = store.Read(Stored::PlacementFlags);
+    nShowCmd = store.Read(Stored::ShowCmd);
+    return true;
 }
 
 bool CWinAppEx::StoreWindowPlacement(const QRect& rectNormalPosition, int nFlags, int nShowCmd)
 {
     CSettingsStore store(false, false);
-    return store.CreateKey(GetRegSectionPath(u"WindowPlacement"_s)) && store.Write(u"MainWindowRect"_s, rectNormalPosition)
-           && store.Write(u"Flags"_s, nFlags) && store.Write(u"ShowCmd"_s, nShowCmd);
+    return store.CreateKey(GetRegSectionPath(Stored::MainWindowRect.place.key.toString()))
+           && store.Write(Stored::MainWindowRect, rectNormalPosition) && store.Write(Stored::PlacementFlags, nFlags)
+           && store.Write(Stored::ShowCmd, nShowCmd);
 }

@@ -33,8 +33,9 @@ public:
     void EnableTaskbarInteraction(bool bEnable = true);
 
     // Values directly in the workspace key.
-    int GetInt(const QString& lpszEntry, int nDefault = 0);
-    bool WriteInt(const QString& lpszEntry, int nValue);
+    // A declared value of the workspace key.
+    int GetInt(const StoredInteger& value);
+    bool WriteInt(const StoredInteger& value, int nValue);
     // The store path of the workspace key, or of a key below it.
     QString GetRegSectionPath(const QString& szSectionAdd = QString()) const;
 

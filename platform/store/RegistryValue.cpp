@@ -27,6 +27,19 @@ CRegistryValue CRegistryValue::fromBinary(const QByteArray& data)
     return {REG_BINARY, data};
 }
 
+namespace {
+constexpr qsizetype kRectSize = 4 * sizeof(qint32);
+} // namespace
+
+CRegistryValue CRegistryValue::fromRect(const QRect& rect)
+{
+    QByteArray bytes(kRectSize, Qt::Uninitialized);
+    const qint32 sides[] = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian(sides[i], bytes.data() + i * sizeof(qint32));
+    return fromBinary(bytes);
+}
+
 std::optional<DWORD> CRegistryValue::toDword() const
 {
     if (dwType != REG_DWORD || data.size() != sizeof(DWORD))
@@ -53,4 +66,16 @@ std::optional<QByteArray> CRegistryValue::toBinary() const
     if (dwType != REG_BINARY)
         return std::nullopt;
     return data;
+}
+
+std::optional<QRect> CRegistryValue::toRect() const
+{
+    if (dwType != REG_BINARY || data.size() != kRectSize)
+        return std::nullopt;
+    const auto side = [this](int i) { return qint64(qFromLittleEndian<qint32>(data.constData() + i * sizeof(qint32))); };
+    // A hand-edited file may hold sides whose distance no int can carry.
+    const qint64 width = side(2) - side(0), height = side(3) - side(1);
+    if (width != int(width) || height != int(height))
+        return std::nullopt;
+    return QRect(int(side(0)), int(side(1)), int(width), int(height));
 }

@@ -3,6 +3,7 @@
 #include "AfxTypes.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -24,11 +25,15 @@ struct CRegistryValue
     static CRegistryValue fromDword(DWORD dwValue);
     static CRegistryValue fromString(const QString& strValue);
     static CRegistryValue fromBinary(const QByteArray& data);
+    // A rectangle is 16 bytes of binary: left, top, right and bottom (the last two exclusive), each
+    // a little-endian int.
+    static CRegistryValue fromRect(const QRect& rect);
 
     // Each succeeds only for its own type, so a value is never read as something it is not.
     std::optional<DWORD> toDword() const;
     std::optional<QString> toString() const;
     std::optional<QByteArray> toBinary() const;
+    std::optional<QRect> toRect() const;
 
     friend bool operator==(const CRegistryValue&, const CRegistryValue&) = default;
 };

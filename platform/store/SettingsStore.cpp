@@ -4,15 +4,6 @@
 #include "StoreFile.h"
 #include "StoreLocation.h"
 
-#include <QtEndian>
-
-namespace {
-
-// A rectangle as Windows stores it: left, top, right, bottom, with right and bottom exclusive.
-constexpr qsizetype kRectSize = 4 * sizeof(qint32);
-
-} // namespace
-
 CSettingsStore::CSettingsStore(bool bAdmin, bool bReadOnly)
     : m_bAdmin(bAdmin)
     , m_bReadOnly(bReadOnly)
@@ -105,15 +96,11 @@ bool CSettingsStore::Read(const QString& strValueName, QString& strValue)
 
 bool CSettingsStore::Read(const QString& strValueName, QRect& rect)
 {
-    QByteArray data;
-    if (!Read(strValueName, data) || data.size() != kRectSize)
+    const CRegistryValue* value = Value(strValueName);
+    const auto read = value ? value->toRect() : std::nullopt;
+    if (!read)
         return false;
-    const auto side = [&data](int i) { return qint64(qFromLittleEndian<qint32>(data.constData() + i * sizeof(qint32))); };
-    // A hand-edited file may hold sides whose distance no int can carry.
-    const qint64 width = side(2) - side(0), height = side(3) - side(1);
-    if (width != int(width) || height != int(height))
-        return false;
-    rect = QRect(int(side(0)), int(side(1)), int(width), int(height));
+    rect = *read;
     return true;
 }
 
@@ -144,11 +131,7 @@ bool CSettingsStore::Write(const QString& strValueName, const QString& strValue)
 
 bool CSettingsStore::Write(const QString& strValueName, const QRect& rect)
 {
-    QByteArray data(kRectSize, Qt::Uninitialized);
-    const qint32 sides[] = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-    for (int i = 0; i < 4; ++i)
-        qToLittleEndian(sides[i], data.data() + i * sizeof(qint32));
-    return Write(strValueName, data);
+    return WriteValue(strValueName, CRegistryValue::fromRect(rect));
 }
 
 bool CSettingsStore::Write(const QString& strValueName, const QByteArray& data)

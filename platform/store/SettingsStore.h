@@ -39,6 +39,21 @@ public:
     virtual bool Write(const QString& strValueName, const QRect& rect);
     virtual bool Write(const QString& strValueName, const QByteArray& data);
 
+    // A value of the open key as its declaration (StoredValue.h) reads it: valid, or its default
+    // (none, for a rectangle or a record); n numbers an entry of a list.
+    template <typename Declared>
+        requires requires(const Declared& d) { d.place; }
+    auto Read(const Declared& declared, int n = -1) const
+    {
+        return declared.from(Value(declared.place.nameOf(n)));
+    }
+    template <typename Declared, typename T>
+        requires requires(const Declared& d) { d.place; }
+    bool Write(const Declared& declared, const T& value, int n = -1)
+    {
+        return WriteValue(declared.place.nameOf(n), declared.to(value));
+    }
+
     // One value of the key at strPath, or dflt when the key or the value is missing or of another type.
     template <typename T> static T ReadValueAt(const QString& strPath, const QString& strValueName, const T& dflt)
     {

@@ -1,6 +1,7 @@
 #include "BasePane.h"
 #include "FrameWndEx.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "WndMessages.h"
 
 using namespace Qt::StringLiterals;
@@ -65,17 +66,17 @@ bool CBasePane::SavePaneRecord(const QString& strProfileName, int nIndex, UINT u
     CSettingsStore pane(false, false);
     if (!pane.CreateKey(StateKey(strProfileName, u"Pane"_s, nIndex, uiID)))
         return false;
-    pane.Write(u"ID"_s, nIndex);
-    pane.Write(u"RecentFrameAlignment"_s, record.dwAlignment);
-    pane.Write(u"RecentRowIndex"_s, record.nRowIndex);
-    pane.Write(u"IsFloating"_s, 0);
-    pane.Write(u"MRUWidth"_s, kDefaultMRUWidth);
-    pane.Write(u"PinState"_s, 0);
-    pane.Write(u"RectRecentFloat"_s, record.rectFloat);
-    pane.Write(u"RectRecentDocked"_s, record.rectDocked);
+    pane.Write(Stored::PaneId, nIndex);
+    pane.Write(Stored::RecentFrameAlignment, int(record.dwAlignment));
+    pane.Write(Stored::RecentRowIndex, record.nRowIndex);
+    pane.Write(Stored::IsFloating, 0);
+    pane.Write(Stored::MRUWidth, kDefaultMRUWidth);
+    pane.Write(Stored::PinState, 0);
+    pane.Write(Stored::RectRecentFloat, record.rectFloat);
+    pane.Write(Stored::RectRecentDocked, record.rectDocked);
     CSettingsStore base(false, false);
     return base.CreateKey(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID))
-        && base.Write(u"IsVisible"_s, int(record.bVisible));
+        && base.Write(Stored::IsVisible, int(record.bVisible));
 }
 
 bool CBasePane::SaveState(const QString& strProfileName, int nIndex, UINT uiID)
@@ -97,14 +98,12 @@ bool CBasePane::LoadState(const QString& strProfileName, int nIndex, UINT uiID)
         nIndex = int(m_nID);
     CSettingsStore pane(false, true);
     if (pane.Open(StateKey(strProfileName, u"Pane"_s, nIndex, uiID))) {
-        DWORD dwAlignment = 0;
-        if (pane.Read(u"RecentFrameAlignment"_s, dwAlignment) && (dwAlignment & CBRS_ALIGN_ANY))
-            m_dwRecentAlignment = dwAlignment & CBRS_ALIGN_ANY;
+        if (const int nAlignment = pane.Read(Stored::RecentFrameAlignment))
+            m_dwRecentAlignment = DWORD(nAlignment);
     }
     CSettingsStore base(false, true);
-    int nVisible = 1;
-    m_bStateLoaded = base.Open(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID)) && base.Read(u"IsVisible"_s, nVisible);
-    m_bRecentVisibleState = nVisible != 0;
+    m_bStateLoaded = base.Open(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID));
+    m_bRecentVisibleState = !m_bStateLoaded || base.Read(Stored::IsVisible) != 0;
     return m_bStateLoaded;
 }
 

@@ -1,5 +1,4 @@
 #include "CmdUsageCount.h"
-#include "WorkspaceRecord.h"
 #include "afxres.h"
 
 void CMFCCmdUsageCount::AddCmd(UINT uiCmd)
@@ -12,15 +11,4 @@ UINT CMFCCmdUsageCount::GetCount(UINT uiCmd) const
 {
     const auto it = m_CmdUsage.find(uiCmd);
     return it == m_CmdUsage.end() ? 0 : it->second;
-}
-
-QByteArray CMFCCmdUsageCount::Serialize() const { return WriteCommandValues(m_CmdUsage); }
-
-bool CMFCCmdUsageCount::Deserialize(QByteArrayView data)
-{
-    auto usage = ReadCommandValues(data);
-    if (!usage)
-        return false;
-    m_CmdUsage = std::move(*usage);
-    return true;
 }

@@ -1,8 +1,8 @@
 // How often each command was chosen from a bar or a popup menu, kept with the toolbar options.
 #pragma once
 #include "AfxTypes.h"
-#include <QByteArray>
 #include <map>
+#include <utility>
 
 class CMFCCmdUsageCount {
 public:
@@ -10,9 +10,9 @@ public:
     UINT GetCount(UINT uiCmd) const;
     void Reset() { m_CmdUsage.clear(); }
 
-    QByteArray Serialize() const;
-    // False, changing nothing, for a record that cannot be read.
-    bool Deserialize(QByteArrayView data);
+    // The counts as the store keeps them ("CommandsUsage").
+    const std::map<UINT, DWORD>& Counts() const { return m_CmdUsage; }
+    void SetCounts(std::map<UINT, DWORD> counts) { m_CmdUsage = std::move(counts); }
 
 private:
     std::map<UINT, DWORD> m_CmdUsage;

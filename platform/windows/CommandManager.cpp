@@ -1,5 +1,6 @@
 #include "CommandManager.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "WorkspaceRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -41,10 +42,9 @@ bool CCommandManager::LoadState(const QString& strProfileName)
     CSettingsStore store(false, true);
     if (!store.Open(keyOf(strProfileName)))
         return false;
-    QByteArray data;
-    if (const auto commands = store.Read(u"CommandsWithoutImages"_s, data) ? ReadCommandList(data) : std::nullopt)
+    if (const auto commands = store.Read(Stored::CommandsWithoutImages))
         m_lstCommandsWithoutImages = {commands->begin(), commands->end()};
-    if (auto images = store.Read(u"MenuUserImages"_s, data) ? ReadCommandValues(data) : std::nullopt)
+    if (auto images = store.Read(Stored::MenuUserImages))
         m_mapUserImages = std::move(*images);
     return true;
 }
@@ -54,6 +54,6 @@ bool CCommandManager::SaveState(const QString& strProfileName) const
     CSettingsStore store(false, false);
     if (!store.CreateKey(keyOf(strProfileName)))
         return false;
-    store.Write(u"CommandsWithoutImages"_s, WriteCommandList({m_lstCommandsWithoutImages.begin(), m_lstCommandsWithoutImages.end()}));
-    return store.Write(u"MenuUserImages"_s, WriteCommandValues(m_mapUserImages));
+    store.Write(Stored::CommandsWithoutImages, std::vector<UINT>(m_lstCommandsWithoutImages.begin(), m_lstCommandsWithoutImages.end()));
+    return store.Write(Stored::MenuUserImages, m_mapUserImages);
 }

@@ -3,6 +3,7 @@
 #include "FrameWnd.h"
 #include "MFCPopupMenu.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -105,13 +106,12 @@ bool CContextMenuManager::LoadState(const QString& strProfileName)
 {
     for (auto& [uiMenuResId, entry] : m_menus) {
         CSettingsStore store(false, true);
-        QByteArray data;
         if (entry.resource.empty() || !store.Open(CBasePane::StateKey(strProfileName, u"MFCToolBar"_s, 0, uiMenuResId)))
             continue;
-        const auto original = store.Read(u"OriginalItems"_s, data) ? ReadCommandList(data) : std::nullopt;
+        const auto original = store.Read(Stored::OriginalItems);
         if (original && *original != commandsOf(entry.resource.front().subItems))
             continue;
-        if (const auto items = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt)
+        if (const auto items = store.Read(Stored::Buttons))
             SetMenuItems(uiMenuResId, *items);
     }
     return true;
@@ -128,9 +128,9 @@ bool CContextMenuManager::SaveState(const QString& strProfileName) const
             bSaved = false;
             continue;
         }
-        store.Write(u"Name"_s, entry.name);
-        store.Write(u"Buttons"_s, WriteButtonRecords(GetMenuItems(uiMenuResId)));
-        store.Write(u"OriginalItems"_s, WriteCommandList(commandsOf(entry.resource.front().subItems)));
+        store.Write(Stored::BarName, entry.name);
+        store.Write(Stored::Buttons, GetMenuItems(uiMenuResId));
+        store.Write(Stored::OriginalItems, commandsOf(entry.resource.front().subItems));
         store.Close();
         // A popup is kept like a bar that is never docked or shown.
         bSaved &= CBasePane::SavePaneRecord(strProfileName, 0, uiMenuResId, {});

@@ -4,6 +4,7 @@
 #include "MFCPopupMenu.h"
 #include "MFCToolBar.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "WorkspaceRecord.h"
 #include <QMainWindow>
 #include <algorithm>
@@ -68,7 +69,7 @@ bool CDockingManager::SaveState(const QString& strProfileName, UINT uiID)
         layout.push_back({UINT(bar->GetDlgCtrlID()), bar->GetCurrentAlignment(), DWORD(bar->GetRowIndex())});
     CSettingsStore store(false, false);
     if (!store.CreateKey(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
-        || !store.Write(u"DockingPaneAndPaneDividers"_s, WriteDockedBarRecords(layout)))
+        || !store.Write(Stored::DockingLayout, layout))
         return false;
     store.Close();
     for (CBasePane* pane : GetPanes()) {
@@ -82,10 +83,8 @@ bool CDockingManager::LoadState(const QString& strProfileName, UINT uiID)
 {
     m_storedBars.clear();
     CSettingsStore store(false, true);
-    QByteArray data;
-    if (store.Open(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
-        && store.Read(u"DockingPaneAndPaneDividers"_s, data))
-        m_storedBars = ReadDockedBarRecords(data).value_or(std::vector<CDockedBarRecord>());
+    if (store.Open(strProfileName + u"\\DockingManager-"_s + QString::number(uiID)))
+        m_storedBars = store.Read(Stored::DockingLayout).value_or(std::vector<CDockedBarRecord>());
     for (CBasePane* pane : GetPanes()) {
         if (!pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))
             pane->LoadState(strProfileName);

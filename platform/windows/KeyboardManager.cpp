@@ -1,6 +1,7 @@
 #include "KeyboardManager.h"
 #include "FrameWnd.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "WorkspaceRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -12,10 +13,9 @@ QString keyOf(const QString& strProfileName) { return strProfileName + u"\\Keybo
 bool CKeyboardManager::LoadState(const QString& strProfileName, CFrameWnd* pDefaultFrame)
 {
     CSettingsStore store(false, true);
-    QByteArray data;
-    if (!pDefaultFrame || !store.Open(keyOf(strProfileName)) || !store.Read(u"Accelerators"_s, data))
+    if (!pDefaultFrame || !store.Open(keyOf(strProfileName)))
         return false;
-    auto table = ReadAcceleratorRecords(data);
+    auto table = store.Read(Stored::Accelerators);
     if (!table)
         return false;
     pDefaultFrame->SetAccelerators(std::move(*table));
@@ -26,6 +26,6 @@ bool CKeyboardManager::SaveState(const QString& strProfileName, CFrameWnd* pDefa
 {
     if (!pDefaultFrame)
         return false;
-    return CSettingsStore::WriteValueAt(keyOf(strProfileName), u"Accelerators"_s,
-                                        WriteAcceleratorRecords(pDefaultFrame->GetAccelerators()));
+    CSettingsStore store(false, false);
+    return store.CreateKey(keyOf(strProfileName)) && store.Write(Stored::Accelerators, pDefaultFrame->GetAccelerators());
 }

@@ -4,6 +4,7 @@
 #include "MFCMenuBar.h"
 #include "MFCPopupMenu.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,8 @@ QString parametersKey(const QString& strProfileName) { return strProfileName + u
 
 void CMFCToolBar::LoadLargeIconsState(const QString& strProfileName)
 {
-    m_bLargeIcons = CSettingsStore::ReadValueAt(parametersKey(strProfileName), u"LargeIcons"_s, int(m_bLargeIcons)) != 0;
+    CSettingsStore store(false, true);
+    m_bLargeIcons = store.Open(parametersKey(strProfileName)) && store.Read(Stored::LargeIcons) != 0;
 }
 
 bool CMFCToolBar::LoadParameters(const QString& strProfileName)
@@ -21,24 +23,15 @@ bool CMFCToolBar::LoadParameters(const QString& strProfileName)
     CSettingsStore store(false, true);
     if (!store.Open(parametersKey(strProfileName)))
         return false;
-    const auto read = [&store](const QString& name, bool bDefault) {
-        int value = bDefault;
-        store.Read(name, value);
-        return value != 0;
-    };
-    m_bShowTooltips = read(u"Tooltips"_s, m_bShowTooltips);
-    m_bShowShortcutKeys = read(u"ShortcutKeys"_s, m_bShowShortcutKeys);
-    SetLargeIcons(read(u"LargeIcons"_s, m_bLargeIcons));
-    // Only an animation the menus know; any other number leaves the option as it is.
-    int animation = CMFCPopupMenu::GetAnimationType();
-    if (store.Read(u"MenuAnimation"_s, animation) && CMFCPopupMenu::IsAnimationType(animation))
-        CMFCPopupMenu::SetAnimationType(CMFCPopupMenu::ANIMATION_TYPE(animation));
-    CMFCMenuBar::SetRecentlyUsedMenus(read(u"RecentlyUsedMenus"_s, CMFCMenuBar::IsRecentlyUsedMenus()));
-    CMFCPopupMenu::EnableMenuShadows(read(u"MenuShadows"_s, CMFCPopupMenu::AreMenuShadowsEnabled()));
-    CMFCMenuBar::SetShowAllMenusAfterDelay(read(u"ShowAllMenusAfterDelay"_s, CMFCMenuBar::IsShowAllMenusAfterDelay()));
-    QByteArray usage;
-    if (store.Read(u"CommandsUsage"_s, usage))
-        m_UsageCount.Deserialize(usage);
+    m_bShowTooltips = store.Read(Stored::Tooltips) != 0;
+    m_bShowShortcutKeys = store.Read(Stored::ShortcutKeys) != 0;
+    SetLargeIcons(store.Read(Stored::LargeIcons) != 0);
+    CMFCPopupMenu::SetAnimationType(CMFCPopupMenu::ANIMATION_TYPE(store.Read(Stored::MenuAnimation)));
+    CMFCMenuBar::SetRecentlyUsedMenus(store.Read(Stored::RecentlyUsedMenus) != 0);
+    CMFCPopupMenu::EnableMenuShadows(store.Read(Stored::MenuShadows) != 0);
+    CMFCMenuBar::SetShowAllMenusAfterDelay(store.Read(Stored::ShowAllMenusAfterDelay) != 0);
+    if (auto usage = store.Read(Stored::CommandsUsage))
+        m_UsageCount.SetCounts(std::move(*usage));
     return true;
 }
 
@@ -47,12 +40,12 @@ bool CMFCToolBar::SaveParameters(const QString& strProfileName)
     CSettingsStore store(false, false);
     if (!store.CreateKey(parametersKey(strProfileName)))
         return false;
-    store.Write(u"Tooltips"_s, int(m_bShowTooltips));
-    store.Write(u"ShortcutKeys"_s, int(m_bShowShortcutKeys));
-    store.Write(u"LargeIcons"_s, int(m_bLargeIcons));
-    store.Write(u"MenuAnimation"_s, int(CMFCPopupMenu::GetAnimationType()));
-    store.Write(u"RecentlyUsedMenus"_s, int(CMFCMenuBar::IsRecentlyUsedMenus()));
-    store.Write(u"MenuShadows"_s, int(CMFCPopupMenu::AreMenuShadowsEnabled()));
-    store.Write(u"ShowAllMenusAfterDelay"_s, int(CMFCMenuBar::IsShowAllMenusAfterDelay()));
-    return store.Write(u"CommandsUsage"_s, m_UsageCount.Serialize());
+    store.Write(Stored::Tooltips, int(m_bShowTooltips));
+    store.Write(Stored::ShortcutKeys, int(m_bShowShortcutKeys));
+    store.Write(Stored::LargeIcons, int(m_bLargeIcons));
+    store.Write(Stored::MenuAnimation, int(CMFCPopupMenu::GetAnimationType()));
+    store.Write(Stored::RecentlyUsedMenus, int(CMFCMenuBar::IsRecentlyUsedMenus()));
+    store.Write(Stored::MenuShadows, int(CMFCPopupMenu::AreMenuShadowsEnabled()));
+    store.Write(Stored::ShowAllMenusAfterDelay, int(CMFCMenuBar::IsShowAllMenusAfterDelay()));
+    return store.Write(Stored::CommandsUsage, m_UsageCount.Counts());
 }

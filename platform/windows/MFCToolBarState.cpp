@@ -1,6 +1,7 @@
 // The bar's own key in the store: its name and its buttons.
 #include "MFCToolBar.h"
 #include "SettingsStore.h"
+#include "StoredValues.h"
 #include "ToolBarResourceUpdate.h"
 #include "WinAppEx.h"
 
@@ -13,10 +14,10 @@ bool CMFCToolBar::SaveState(const QString& strProfileName, int nIndex, UINT uiID
     CSettingsStore store(false, false);
     if (!store.CreateKey(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID)))
         return false;
-    store.Write(u"Name"_s, GetWindowText());
-    store.Write(u"Buttons"_s, WriteButtonRecords(GetButtons()));
+    store.Write(Stored::BarName, GetWindowText());
+    store.Write(Stored::Buttons, GetButtons());
     if (const CWinAppEx* pApp = AfxGetAppEx(); pApp && pApp->IsResourceSmartUpdate())
-        store.Write(u"OriginalItems"_s, WriteCommandList(m_resourceItems));
+        store.Write(Stored::OriginalItems, m_resourceItems);
     store.Close();
     return CBasePane::SaveState(strProfileName, nIndex, uiID);
 }
@@ -27,9 +28,8 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
         nIndex = int(m_nID);
     CSettingsStore store(false, true);
     if (store.Open(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID))) {
-        QByteArray data;
-        auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt;
-        const auto original = store.Read(u"OriginalItems"_s, data) ? ReadCommandList(data) : std::nullopt;
+        auto buttons = store.Read(Stored::Buttons);
+        const auto original = store.Read(Stored::OriginalItems);
         // A program update that changed the resource keeps the user's arrangement.
         if (const CWinAppEx* pApp = AfxGetAppEx(); buttons && original && pApp && pApp->IsResourceSmartUpdate())
             buttons = CarryOverButtons(*buttons, *original, m_resourceItems);

@@ -1,0 +1,11 @@
+#include "ProgramSettings.h"
+#include "resource.h"
+#include <limits>
+
+namespace Stored {
+
+const StoredInteger ApplicationLook{{u"Workspace", u"ApplicationLook", "CMainFrame::CMainFrame", "CMainFrame::OnVisualStyle"},
+                                    ID_STYLE_VS2008, 0, std::numeric_limits<int>::max()};
+const StoredString PortalHost{{u"Settings", u"PortalHost", "PortalStartPage", "the user, by hand"}};
+
+} // namespace Stored

@@ -1,0 +1,13 @@
+// The program's own values in the store, declared as the frame's are (StoredValues.h).
+#pragma once
+#include "StoredValue.h"
+
+namespace Stored {
+
+// The visual style, a style command's identifier, in the workspace key. An identifier without a
+// style of its own is taken too: it gives the Office 2007 look.
+extern const StoredInteger ApplicationLook;
+// The portal's host (with an optional port) in the key "Settings", over the built-in one.
+extern const StoredString PortalHost;
+
+} // namespace Stored

@@ -1,0 +1,75 @@
+// Every value the frame and its managers keep in the store, declared once (see StoredValue.h).
+// Keys are below the workspace key ("Workspace"), but for "Settings", "Recent File List" and the
+// policy, which lie below the program's key. Values that are only written stand here too, so
+// that the store's whole content is named in one place.
+#pragma once
+#include "StoredValue.h"
+#include "WorkspaceRecord.h"
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace Stored {
+
+// The toolbar and menu options, "MFCToolBarParameters".
+extern const StoredInteger Tooltips;
+extern const StoredInteger ShortcutKeys;
+extern const StoredInteger LargeIcons;
+extern const StoredInteger MenuAnimation;
+extern const StoredInteger RecentlyUsedMenus;
+extern const StoredInteger MenuShadows;
+extern const StoredInteger ShowAllMenusAfterDelay;
+extern const StoredRecord<std::map<UINT, DWORD>> CommandsUsage;
+
+// The command manager, "CommandManager".
+extern const StoredRecord<std::vector<UINT>> CommandsWithoutImages;
+extern const StoredRecord<std::map<UINT, DWORD>> MenuUserImages;
+
+// A bar ("MFCToolBar-<bar>") or a customised popup menu ("MFCToolBar-0<menu>").
+extern const StoredRecord<std::vector<CButtonRecord>> Buttons;
+extern const StoredRecord<std::vector<UINT>> OriginalItems;
+extern const StoredString BarName;
+
+// A pane's place ("Pane-<bar>") and visibility ("BasePane-<bar>").
+extern const StoredInteger PaneId;
+extern const StoredInteger RecentFrameAlignment;
+extern const StoredInteger RecentRowIndex;
+extern const StoredInteger IsFloating;
+extern const StoredInteger MRUWidth;
+extern const StoredInteger PinState;
+extern const StoredRectangle RectRecentFloat;
+extern const StoredRectangle RectRecentDocked;
+extern const StoredInteger IsVisible;
+
+// The frame's layout ("DockingManager-<frame>"), its version ("ControlBarVersion") and the
+// classic bars' summary ("ControlBars-Summary").
+extern const StoredRecord<std::vector<CDockedBarRecord>> DockingLayout;
+extern const StoredInteger ControlBarMajor;
+extern const StoredInteger ControlBarMinor;
+extern const StoredInteger SummaryBars;
+extern const StoredInteger SummaryScreenWidth;
+extern const StoredInteger SummaryScreenHeight;
+
+// The frame's keys ("Keyboard-<frame>").
+extern const StoredRecord<std::vector<ACCEL>> Accelerators;
+
+// The main window's placement ("WindowPlacement").
+extern const StoredRectangle MainWindowRect;
+extern const StoredInteger PlacementFlags;
+extern const StoredInteger ShowCmd;
+
+// Below the program's key: the recent files, the print preview's pages, and the policy that
+// keeps no recent files.
+extern const StoredString RecentFile;
+extern const StoredInteger PreviewPages;
+extern const StoredInteger NoRecentDocsHistory;
+
+// Each declared value, with a check that reads it from a stored value: true when the value read
+// is one its declaration allows (or none). For the store's fuzzer and tests.
+struct Declared {
+    const StoredValuePlace* place;
+    std::function<bool(const CRegistryValue*)> readsValid;
+};
+const std::vector<Declared>& All();
+
+} // namespace Stored
