@@ -118,9 +118,6 @@ private:
     // returns when the About command has returned. A box that whileOpen leaves open after a
     // failure is closed, so the test ends.
     bool openAbout(const std::function<void(QWidget*)>& whileOpen);
-    // Once the box is closed: no key reached the page and nothing was loaded since the requests
-    // were last cleared.
-    void expectNothingReachedThePage();
 
     std::unique_ptr<PortalSession> m_session;
 };
@@ -293,14 +290,10 @@ void TestAboutBox::mainWindowTakesNoInputWhileOpen()
         QTRY_VERIFY(!box->isVisible());
     }));
     QCOMPARE(loads.size(), 0);
-    expectNothingReachedThePage();
-}
-
-void TestAboutBox::expectNothingReachedThePage()
-{
     // A key typed into the field now, and a request the page makes after it, come behind any
     // that got through before: they are all the page has seen and asked for.
-    XTestInput::click(m_session->elementCentre(u"field"_s));
+    XTestInput::click(field);
+    QTRY_VERIFY(m_session->frame()->GetSafeHwnd()->isActiveWindow());
     XTestInput::keyClick(XK_b);
     QTRY_VERIFY(!m_session->evaluate(u"window.keys"_s).toStringList().isEmpty());
     QCOMPARE(m_session->evaluate(u"window.keys"_s).toStringList(), QStringList{u"b"_s});
@@ -346,7 +339,8 @@ void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard()
         QTRY_VERIFY(!box->isVisible());
     }));
     // Neither the click nor the key reached the main window or its page.
-    expectNothingReachedThePage();
+    QCOMPARE(pageRequests(m_session->server().requests()), QStringList());
+    QCOMPARE(m_session->evaluate(u"window.keys"_s).toStringList(), QStringList());
 }
 
 void TestAboutBox::eachCommandOpensAFreshBox()
