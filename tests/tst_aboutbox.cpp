@@ -37,10 +37,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Counts the keys that reach the page.
+// Records the keys that reach the page.
 const QByteArray startPage = R"html(<!doctype html><html><head><meta charset="utf-8"><title>P</title></head>
 <body style="height:100vh"><input id="field" autofocus>
-<script>window.keys = 0; document.addEventListener('keydown', () => ++window.keys, true);</script>
+<script>window.keys = []; document.addEventListener('keydown', e => window.keys.push(e.key), true);</script>
 </body></html>)html";
 
 constexpr char kDenseCase[] = "atTwiceTheDensity";
@@ -269,17 +269,16 @@ void TestAboutBox::mainWindowTakesNoInputWhileOpen()
 {
     start();
     const QPoint field = m_session->elementCentre(u"field"_s);
+    QSignalSpy loads(m_session->control()->page(), &QWebEnginePage::loadStarted);
     QVERIFY(openAbout([&](QWidget* box) {
         m_session->server().clearRequests();
         clickButton(ID_NAV_RELOAD);
         XTestInput::click(field);
         XTestInput::keyClick(XK_a);
         XTestInput::keyChord({XK_Control_L, XK_r});
-        QTest::qWait(1000);
-        QCOMPARE(pageRequests(m_session->server().requests()), QStringList());
         // A second About from the shut window opens nothing more.
         clickButton(ID_APP_ABOUT);
-        QTest::qWait(300);
+        QVERIFY(XTestInput::waitUntilTakenIn(m_session->frame()->GetSafeHwnd()->winId()));
         QCOMPARE(QApplication::activeModalWidget(), box);
         int boxes = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -290,11 +289,17 @@ void TestAboutBox::mainWindowTakesNoInputWhileOpen()
         XTestInput::keyClick(XK_Escape);
         QTRY_VERIFY(!box->isVisible());
     }));
-    QCOMPARE(m_session->evaluate(u"window.keys"_s).toInt(), 0);
-    // The same keys reach the page once the box is closed.
+    QCOMPARE(loads.size(), 0);
+    // A key typed into the field now, and a request the page makes after it, come behind any
+    // that got through before: they are all the page has seen and asked for.
     XTestInput::click(field);
-    XTestInput::keyClick(XK_a);
-    QTRY_VERIFY(m_session->evaluate(u"window.keys"_s).toInt() > 0);
+    QTRY_VERIFY(m_session->frame()->GetSafeHwnd()->isActiveWindow());
+    XTestInput::keyClick(XK_b);
+    QTRY_VERIFY(!m_session->evaluate(u"window.keys"_s).toStringList().isEmpty());
+    QCOMPARE(m_session->evaluate(u"window.keys"_s).toStringList(), QStringList{u"b"_s});
+    m_session->evaluate(u"fetch('/after-the-box'); 0"_s);
+    QTRY_VERIFY(m_session->server().requests().contains(u"GET /after-the-box"_s));
+    QCOMPARE(pageRequests(m_session->server().requests()), QStringList{u"GET /after-the-box"_s});
 }
 
 void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard_data()
@@ -335,7 +340,7 @@ void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard()
     }));
     // Neither the click nor the key reached the main window or its page.
     QCOMPARE(pageRequests(m_session->server().requests()), QStringList());
-    QCOMPARE(m_session->evaluate(u"window.keys"_s).toInt(), 0);
+    QCOMPARE(m_session->evaluate(u"window.keys"_s).toStringList(), QStringList());
 }
 
 void TestAboutBox::eachCommandOpensAFreshBox()
@@ -386,14 +391,14 @@ void TestAboutBox::missingTemplateEndsTheCommandSilently()
     });
     watch.start(20);
     clickButton(ID_APP_ABOUT);
-    QTest::qWait(1000);
-    QCOMPARE(modal, nullptr);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        QVERIFY2(before.contains(widget) || !widget->isVisible(), widget->metaObject()->className());
-    // The command has returned: the main window goes on taking input.
+    // The command has returned: the main window goes on taking input. Reload, clicked after
+    // About, is taken in after it and what it started.
     m_session->server().clearRequests();
     clickButton(ID_NAV_RELOAD);
     QTRY_VERIFY(!pageRequests(m_session->server().requests()).isEmpty());
+    QCOMPARE(modal, nullptr);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(before.contains(widget) || !widget->isVisible(), widget->metaObject()->className());
     AfxSetResourceModules({});
 }
 

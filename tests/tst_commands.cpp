@@ -14,8 +14,10 @@
 #include "resource.h"
 #include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QWebEnginePage>
 
 using namespace Qt::StringLiterals;
 
@@ -126,15 +128,22 @@ void TestCommands::backAtStartChangesNothing()
     m_session->waitForLoad();
     const QUrl start = url();
     m_session->server().clearRequests();
+    QSignalSpy starts(m_session->control()->page(), &QWebEnginePage::loadStarted);
     click(0);
-    QTest::qWait(500);
-    QCOMPARE(url(), start);
-    // Nothing was loaded again (the engine may still ask for the site's icon).
-    QVERIFY2(m_session->server().requests().filter(u"favicon"_s).size() == m_session->server().requests().size(),
-             qPrintable(m_session->server().requests().join(u", "_s)));
+    QVERIFY(XTestInput::waitUntilTakenIn(m_session->frame()->GetSafeHwnd()->winId()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QAction* button : buttons())
         QVERIFY(button->isEnabled());
+    // The page asks for a marker after Back has been taken in: a load that Back started would
+    // have asked for its page first. Nothing but the marker was asked for (the engine may still
+    // ask for the site's icon), and no load started.
+    m_session->evaluate(u"fetch('/after-back'); 0"_s);
+    QTRY_VERIFY(m_session->server().requests().contains(u"GET /after-back"_s));
+    QStringList pages = m_session->server().requests();
+    pages.removeIf([](const QString& request) { return request.contains(u"favicon"_s); });
+    QCOMPARE(pages, QStringList{u"GET /after-back"_s});
+    QCOMPARE(starts.size(), 0);
+    QCOMPARE(url(), start);
 }
 
 void TestCommands::eachClickMakesOneBrowserCall_data()
@@ -163,8 +172,12 @@ void TestCommands::eachClickMakesOneBrowserCall()
         for (QAction* action : buttons().mid(0, 3))
             QVERIFY(action->isEnabled());
     }
-    QTest::qWait(300);
-    QCOMPARE(browser.calls, QStringList(2, call));
+    // A click on the next button shows when no more calls are coming from the two: its own call
+    // comes after them.
+    click((button + 1) % 3);
+    QTRY_COMPARE(browser.calls.size(), 3);
+    QCOMPARE(browser.calls.mid(0, 2), QStringList(2, call));
+    QVERIFY(browser.calls.constLast() != call);
     view->*ViewBrowser::member = m_session->control();
 }
 

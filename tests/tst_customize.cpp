@@ -12,6 +12,7 @@
 #include "PortalSession.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
+#include "WindowManagerRequests.h"
 #include "XTestInput.h"
 #include "afxres.h"
 #include "resource.h"
@@ -393,7 +394,9 @@ void TestCustomize::dialogStaysAboveTheFrame()
     QWidget* window = m_session->frame()->GetSafeHwnd();
     XTestInput::click(clearOfTheDialog(m_session->renderWidget()));
     QTRY_VERIFY(window->isActiveWindow());
-    QTest::qWait(200);
+    // The window manager reports the frame active once it has taken the click in, raising
+    // included.
+    QTRY_COMPARE(WindowManagerRequests::activeWindow(), window->winId());
     clickOn(withText<QPushButton>(dialog, u"Close"_s));
     QTRY_VERIFY(!dialog);
 }
@@ -527,9 +530,23 @@ void TestCustomize::customiseModeArrangesTheToolbar()
     QVERIFY(list);
     CMFCToolBar& toolBar = m_session->frame()->toolBar();
     auto* bar = static_cast<QToolBar*>(toolBar.GetSafeHwnd());
-    // Where a button is once the bar has laid its rebuilt buttons out.
-    const auto buttonCentre = [bar](int index) {
-        QTest::qWait(200);
+    // Where a button is once the bar shows the buttons it holds, rebuilt, each laid out.
+    const auto buttonCentre = [&toolBar, bar](int index) {
+        const auto laidOut = [&toolBar, bar] {
+            const std::vector<CButtonRecord> held = toolBar.GetButtons();
+            const QList<QAction*> shown = bar->actions();
+            if (shown.size() != qsizetype(held.size()))
+                return false;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const QWidget* button = bar->widgetForAction(shown[i]);
+                if (!button || !button->isVisible()
+                    || (held[i].nID == ID_SEPARATOR ? !shown[i]->isSeparator()
+                                                    : shown[i]->text() != AfxLoadCommandName(held[i].nID)))
+                    return false;
+            }
+            return true;
+        };
+        (void)QTest::qWaitFor(laidOut);
         return centreOf(bar->widgetForAction(bar->actions().at(index)));
     };
     const auto commands = [&toolBar] {

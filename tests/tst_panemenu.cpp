@@ -7,6 +7,7 @@
 #include "PortalSession.h"
 #include "ProfileStore.h"
 #include "SettingsStore.h"
+#include "WindowManagerRequests.h"
 #include "XTestInput.h"
 #include "resource.h"
 #include <QApplication>
@@ -101,12 +102,15 @@ void TestPaneMenu::hiddenToolbarStaysHiddenAtTheNextStart()
     const unsigned long window = BuiltProgram::start(first);
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(!m_session->server().requests().isEmpty(), 60000);
-    QTest::qWait(500);
+    // The user clicks once the window manager has the window where the store placed it, active.
+    QTRY_VERIFY(WindowManagerRequests::activeWindow() == window
+                && WindowManagerRequests::clientOrigin(window) == normal.topLeft());
     XTestInput::click(normal.topLeft() + QPoint(40, 12), 1, Qt::RightButton);
-    QTest::qWait(500);
+    QTRY_COMPARE(WindowManagerRequests::popupMenusOf(first.processId()).size(), 1);
     XTestInput::keyClick(XK_Down);
     XTestInput::keyClick(XK_Return);
-    QTest::qWait(500);
+    // The menu goes once the program has taken the choice in; the close comes after it.
+    QTRY_VERIFY(WindowManagerRequests::popupMenusOf(first.processId()).isEmpty());
     XTestInput::requestClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning, 30000);
     QCOMPARE(first.exitCode(), 0);
@@ -141,17 +145,16 @@ void TestPaneMenu::customiseEntryOpensADialogEachTime()
         return dialogs;
     };
     for (int opened = 1; opened <= 2; ++opened) {
-        QMenu* menu = rightClick(bar, QPoint(40, bar->height() / 2));
+        // Each click off the last one's spot: a click of its own, however soon, not the second
+        // half of a double-click.
+        QMenu* menu = rightClick(bar, QPoint(20 + 20 * opened, bar->height() / 2));
         QVERIFY(menu);
         XTestInput::keyClick(XK_Down);
         XTestInput::keyClick(XK_Down);
         QCOMPARE(menu->activeAction()->text(), u"自定义..."_s);
         XTestInput::keyClick(XK_Return);
         QTRY_COMPARE(customiseDialogs().size(), opened);
-        // The user sees the new dialog, and takes a moment, before going back to the bar: a
-        // click that comes while the window manager is still placing the dialog can be lost.
         QVERIFY(QTest::qWaitForWindowActive(customiseDialogs().constLast()));
-        QTest::qWait(500);
     }
     const QList<QWidget*> dialogs = customiseDialogs();
     QVERIFY(dialogs[0] != dialogs[1]);

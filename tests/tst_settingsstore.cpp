@@ -7,15 +7,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
 
 #include <climits>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -543,23 +543,15 @@ void TestSettingsStore::unreadableFileIsKeptAside()
 
 void TestSettingsStore::killedSaveLeavesAWholeFile()
 {
-    // A large value makes each save take long enough to be killed in the middle of one.
     const QByteArray bulk(64 * 1024, 'x');
     QVERIFY(CSettingsStore::WriteValueAt(kWorkspace, u"Bulk"_s, bulk));
-    for (int round = 0; round < 20; ++round) {
-        QProcess instance;
+    // An instance that goes on saving, killed once one save has landed, wherever it then is.
+    const auto startWriter = [](QProcess& instance) {
         instance.setProcessChannelMode(QProcess::ForwardedChannels);
         instance.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWriterSwitch), u"K"_s, u"1000000"_s});
-        QVERIFY(instance.waitForStarted());
-        // However slowly instances start (a sanitized build is slow), one save lands before
-        // the first kill.
-        if (round == 0)
-            QTRY_VERIFY_WITH_TIMEOUT(CSettingsStore::ReadValueAt(kWorkspace, u"K0"_s, -1) == 0, 60000);
-        QThread::msleep(QRandomGenerator::global()->bounded(40, 400));
-        instance.kill();
-        QVERIFY(instance.waitForFinished());
-        QCOMPARE(instance.exitStatus(), QProcess::CrashExit);
-
+        return instance.waitForStarted();
+    };
+    const auto checkTheStoreIsWhole = [&](int round) {
         const auto hive = CRegistryFile::parse(contentsOf(storeFile()));
         QVERIFY2(hive, qPrintable(u"round %1"_s.arg(round)));
         const CRegistryValue* value = hive->value(u"HKEY_CURRENT_USER\\"_s + kWorkspace, u"Bulk"_s);
@@ -568,8 +560,41 @@ void TestSettingsStore::killedSaveLeavesAWholeFile()
         // The killed instance's lock does not hold up the next save.
         QVERIFY(CSettingsStore::WriteValueAt(kWorkspace, u"After"_s, round));
         QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"After"_s, -1), round);
+    };
+    {
+        QProcess instance;
+        QVERIFY(startWriter(instance));
+        QTRY_VERIFY_WITH_TIMEOUT(CSettingsStore::ReadValueAt(kWorkspace, u"K0"_s, -1) == 0, 60000);
+        instance.kill();
+        QVERIFY(instance.waitForFinished());
+        QCOMPARE(instance.exitStatus(), QProcess::CrashExit);
+        checkTheStoreIsWhole(0);
+        if (QTest::currentTestFailed())
+            return;
     }
-    // The instances did save between the kills, and nothing of theirs is left.
+    // Then instances killed in the middle of writing the store, each at a byte further on: the
+    // system ends a process that writes past the file size it may make (SIGXFSZ), and the new
+    // store is all a save writes that large.
+    const qint64 size = QFileInfo(storeFile()).size();
+    constexpr int rounds = 20;
+    for (int round = 1; round <= rounds; ++round) {
+        const rlim_t limit = rlim_t(size * round / (rounds + 1));
+        QProcess instance;
+        instance.setChildProcessModifier([limit] {
+            const rlimit fileSize{limit, limit};
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_FSIZE, &fileSize);
+            setrlimit(RLIMIT_CORE, &noCore);
+        });
+        QVERIFY(startWriter(instance));
+        QVERIFY(instance.waitForFinished(60000));
+        QCOMPARE(instance.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(instance.exitCode(), SIGXFSZ);
+        checkTheStoreIsWhole(round);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The instances did save before the kills, and nothing of theirs is left.
     QCOMPARE(CSettingsStore::ReadValueAt(kWorkspace, u"K0"_s, -1), 0);
     QCOMPARE(QDir(QFileInfo(storeFile()).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' '),
              u"Tavelin.reg"_s);

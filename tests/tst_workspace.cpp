@@ -321,7 +321,8 @@ void TestWorkspace::toolbarStaysAcrossTheTop()
     const unsigned long firstWindow = BuiltProgram::start(first);
     QVERIFY(firstWindow);
     QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().size() > 0, 60000);
-    QTest::qWait(500);
+    // The user drags once the window manager has taken the window in and made it active.
+    QTRY_COMPARE(WindowManagerRequests::activeWindow(), firstWindow);
     XTestInput::drag(normal.topLeft() + QPoint(4, 12), normal.topLeft() + QPoint(12, normal.height() / 2));
     XTestInput::requestClose(firstWindow);
     QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning, 30000);

@@ -119,6 +119,32 @@ QPoint clientOrigin(unsigned long window)
     return {x, y};
 }
 
+unsigned long activeWindow()
+{
+    const QList<Window> active = property<Window>(DefaultRootWindow(display()), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.isEmpty() ? 0 : active.constFirst();
+}
+
+QList<unsigned long> popupMenusOf(qint64 pid)
+{
+    QList<unsigned long> popups;
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count))
+        return popups;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display(), children[i], &attributes) && attributes.override_redirect
+            && attributes.map_state == IsViewable
+            && property<qint64>(children[i], "_NET_WM_PID", XA_CARDINAL) == QList<qint64>{pid}
+            && !property<Atom>(children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM).contains(atom("_NET_WM_WINDOW_TYPE_TOOLTIP")))
+            popups << children[i];
+    }
+    if (children)
+        XFree(children);
+    return popups;
+}
+
 QList<unsigned long> icon(unsigned long window)
 {
     return property<unsigned long>(window, "_NET_WM_ICON", XA_CARDINAL);

@@ -18,6 +18,12 @@ void minimise(unsigned long window);
 void move(unsigned long window, const QPoint& origin);
 // Where the window's client area starts on the screen.
 QPoint clientOrigin(unsigned long window);
+// The window the manager reports active (_NET_ACTIVE_WINDOW); 0 when none. The manager writes it
+// once it has placed and focused a window, the last step of taking one in.
+unsigned long activeWindow();
+// A process's popup menus that show: its mapped windows that the manager leaves alone
+// (override-redirect), tooltips aside, in stacking order.
+QList<unsigned long> popupMenusOf(qint64 pid);
 // The icon the manager shows for the window (_NET_WM_ICON: each image's width, height, then its
 // pixels); empty when it has none.
 QList<unsigned long> icon(unsigned long window);

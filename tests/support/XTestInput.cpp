@@ -1,4 +1,5 @@
 #include "XTestInput.h"
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -48,6 +50,52 @@ void settle(int ms = 30)
     XFlush(display());
     QTest::qWait(ms);
 }
+
+// Whether the window manager says it takes this request (from its _NET_SUPPORTED).
+bool managerSupports(Atom request)
+{
+    Display* x = display();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool supported = false;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                           &type, &format, &count, &after, &data) == Success && data) {
+        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+        supported = std::find(atoms, atoms + count, request) != atoms + count;
+        XFree(data);
+    }
+    return supported;
+}
+
+// Sees a property of one window change, as the process's event queue delivers it.
+class PropertyChangeWatch : public QAbstractNativeEventFilter {
+public:
+    PropertyChangeWatch(unsigned long window, Atom property)
+        : m_window(window)
+        , m_property(property)
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~PropertyChangeWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+    bool seen = false;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+            seen = seen || (notify->window == m_window && notify->atom == m_property);
+        }
+        return false;
+    }
+
+private:
+    const unsigned long m_window;
+    const Atom m_property;
+};
 
 unsigned int xButton(Qt::MouseButton button)
 {
@@ -188,6 +236,38 @@ void setIndicator(const char* name, bool on)
     settle();
 }
 
+bool waitUntilTakenIn(unsigned long window)
+{
+    // The request: to take off the window a state it does not have (kept below the others),
+    // which changes nothing, but which the manager answers by writing the window's states anew.
+    Display* x = display();
+    const Atom request = XInternAtom(x, "_NET_WM_STATE", False);
+    const bool managerAnswers = managerSupports(request);
+    const Atom answer = managerAnswers ? request : XInternAtom(x, "_TEST_TAKEN_IN", False);
+    PropertyChangeWatch watch(window, answer);
+    XFlush(input());
+    if (managerAnswers) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = request;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 0; // remove
+        event.xclient.data.l[1] = long(XInternAtom(x, "_NET_WM_STATE_BELOW", False));
+        event.xclient.data.l[3] = 2; // from a user's tool
+        XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        const unsigned char none = 0;
+        XChangeProperty(x, window, answer, XA_CARDINAL, 8, PropModeReplace, &none, 0);
+    }
+    XFlush(x);
+    if (!QTest::qWaitFor([&watch] { return watch.seen; }, 10000))
+        return false;
+    // The events ahead of the answer have been read; what they became is delivered now.
+    QCoreApplication::processEvents();
+    return true;
+}
+
 void requestClose(unsigned long window)
 {
     // A window manager that takes no close requests from others (Weston's) closes a window with
@@ -195,17 +275,7 @@ void requestClose(unsigned long window)
     Display* x = display();
     const Window root = DefaultRootWindow(x);
     const Atom closeWindow = XInternAtom(x, "_NET_CLOSE_WINDOW", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool managerCloses = false;
-    if (XGetWindowProperty(x, root, XInternAtom(x, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM, &type, &format,
-                           &count, &after, &data) == Success && data) {
-        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-        managerCloses = std::find(atoms, atoms + count, closeWindow) != atoms + count;
-        XFree(data);
-    }
+    const bool managerCloses = managerSupports(closeWindow);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

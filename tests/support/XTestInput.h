@@ -33,6 +33,13 @@ void releaseAt(const QList<QPoint>& path, Qt::MouseButton button = Qt::LeftButto
 // test display's keyboard has no key that lights Scroll Lock.
 bool indicator(const char* name);
 void setIndicator(const char* name, bool on);
+// Waits until this process has taken in everything the input sent so far (on its own display) has
+// caused to reach it,
+// the window manager's share included (a click it takes before passing it on): the manager
+// answers a request about the process's window only after the events before it, and the answer
+// comes behind them. Without a manager that answers, a property change of the process's own
+// stands in. False if no answer came.
+bool waitUntilTakenIn(unsigned long window);
 // Asks the window manager to close a top-level window, as its close box would.
 void requestClose(unsigned long window);
 
