@@ -15,6 +15,6 @@ target_sources(tavelin_platform PRIVATE
     resources/DialogLayoutResource.cpp resources/DialogLayoutResource.h
 )
 tavelin_embed_rc(tavelin_platform resources/afx.rc afx
-    INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}
-    DEPENDS afxres.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
+    INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/core
+    DEPENDS core/afxres.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
             resources/styles/aqua.xml resources/styles/windows7.xml)
