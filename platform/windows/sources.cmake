@@ -36,6 +36,7 @@ target_sources(tavelin_platform PRIVATE
     windows/ToolBarResourceUpdate.cpp windows/ToolBarResourceUpdate.h
     windows/ToolBarSeparators.cpp windows/ToolBarSeparators.h
     windows/ToolBarWindow.cpp windows/ToolBarWindow.h
+    windows/ToolTipLook.cpp windows/ToolTipLook.h
     windows/TooltipManager.cpp windows/TooltipManager.h
     windows/View.cpp windows/View.h
     windows/WindowManagerState.cpp windows/WindowManagerState.h
