@@ -1,8 +1,8 @@
 // The bar's own key in the store: its name and its buttons.
 #include "MFCToolBar.h"
+#include "AppWorkspace.h"
 #include "SettingsStore.h"
 #include "ToolBarResourceUpdate.h"
-#include "WinAppEx.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +15,7 @@ bool CMFCToolBar::SaveState(const QString& strProfileName, int nIndex, UINT uiID
         return false;
     store.Write(u"Name"_s, GetWindowText());
     store.Write(u"Buttons"_s, WriteButtonRecords(GetButtons()));
-    if (const CWinAppEx* pApp = AfxGetAppEx(); pApp && pApp->IsResourceSmartUpdate())
+    if (const IAppWorkspace* pWorkspace = AfxGetAppWorkspace(); pWorkspace && pWorkspace->IsResourceSmartUpdate())
         store.Write(u"OriginalItems"_s, WriteCommandList(m_resourceItems));
     store.Close();
     return CBasePane::SaveState(strProfileName, nIndex, uiID);
@@ -31,7 +31,8 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
         auto buttons = store.Read(u"Buttons"_s, data) ? ReadButtonRecords(data) : std::nullopt;
         const auto original = store.Read(u"OriginalItems"_s, data) ? ReadCommandList(data) : std::nullopt;
         // A program update that changed the resource keeps the user's arrangement.
-        if (const CWinAppEx* pApp = AfxGetAppEx(); buttons && original && pApp && pApp->IsResourceSmartUpdate())
+        if (const IAppWorkspace* pWorkspace = AfxGetAppWorkspace();
+            buttons && original && pWorkspace && pWorkspace->IsResourceSmartUpdate())
             buttons = CarryOverButtons(*buttons, *original, m_resourceItems);
         if (buttons && *buttons != GetButtons())
             SetButtons(*buttons);
