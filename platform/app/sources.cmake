@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_app PRIVATE
     app/AfxWin.cpp app/AfxWin.h
     app/CommandLineInfo.cpp app/CommandLineInfo.h
     app/MessageFilter.cpp app/MessageFilter.h

@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_core PRIVATE
     core/AfxTypes.h
     core/afxres.h
     core/rcstyles.h

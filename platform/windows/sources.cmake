@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_windows PRIVATE
     windows/ActionCmdUI.h
     windows/AppWorkspace.cpp windows/AppWorkspace.h
     windows/Archive.cpp windows/Archive.h
