@@ -13,15 +13,11 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QWidget>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-CWinApp* g_pApp = nullptr;
-
 // Where the web engine looks for its helper process.
 QString webEngineProcessPath()
 {
@@ -32,65 +28,8 @@ QString webEngineProcessPath()
 }
 } // namespace
 
-CWinApp* AfxGetApp() { return g_pApp; }
-
-CWinThread* AfxGetThread() { return g_pApp; }
-
-CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->GetMainWnd() : nullptr; }
-
-void AfxRegisterApp(CWinApp* pApp) { g_pApp = pApp; }
-
-int AfxMessageBox(const QString& lpszText, UINT nType, UINT nIDHelp)
-{
-    const UINT buttons = nType & MB_TYPEMASK;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    switch (nType & MB_ICONMASK) {
-    case MB_ICONHAND:
-        icon = QMessageBox::Critical;
-        break;
-    case MB_ICONQUESTION:
-        icon = QMessageBox::Question;
-        break;
-    case MB_ICONASTERISK:
-        icon = QMessageBox::Information;
-        break;
-    case MB_ICONEXCLAMATION:
-        break;
-    default:
-        if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
-            icon = QMessageBox::Question;
-        break;
-    }
-    QMessageBox::StandardButtons standardButtons = QMessageBox::Ok;
-    if (buttons == MB_OKCANCEL)
-        standardButtons = QMessageBox::Ok | QMessageBox::Cancel;
-    else if (buttons == MB_YESNO)
-        standardButtons = QMessageBox::Yes | QMessageBox::No;
-    else if (buttons == MB_YESNOCANCEL)
-        standardButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-
-    CWnd* pMainWnd = AfxGetMainWnd();
-    QWidget* parent = pMainWnd && pMainWnd->IsWindowVisible() ? pMainWnd->GetSafeHwnd() : nullptr;
-    QMessageBox box(icon, g_pApp ? g_pApp->m_pszAppName : QString(), lpszText, standardButtons, parent);
-    // The text may carry a file name or other outside text: never read it as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setProperty("helpContext", nIDHelp);
-    switch (box.exec()) {
-    case QMessageBox::Cancel:
-        return IDCANCEL;
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default:
-        return IDOK;
-    }
-}
-
-int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
-{
-    return AfxMessageBox(AfxLoadString(nIDPrompt), nType, nIDHelp == static_cast<UINT>(-1) ? nIDPrompt : nIDHelp);
-}
+// Only the application object registers itself.
+CWinApp* AfxGetApp() { return static_cast<CWinApp*>(AfxGetAppBase()); }
 
 bool AfxOleInit()
 {
@@ -109,8 +48,6 @@ void AfxOleTerm(bool) { BrowserProfile::release(); }
 void AfxEnableControlContainer() {}
 
 bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) { return picce && picce->dwSize == sizeof(*picce); }
-
-void AfxPostQuitMessage(int nExitCode) { QCoreApplication::exit(nExitCode); }
 
 void AfxWinInit(const QStringList& arguments)
 {

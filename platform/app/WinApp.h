@@ -4,7 +4,7 @@
 #include "CommandLineInfo.h"
 #include "SettingsStore.h"
 #include "StoredValue.h"
-#include "WinThread.h"
+#include "WinAppBase.h"
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,7 +14,7 @@ class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 
-class CWinApp : public CWinThread {
+class CWinApp : public CWinAppBase {
 public:
     explicit CWinApp(const QString& lpszAppName = QString());
     ~CWinApp() override;
@@ -47,8 +47,8 @@ public:
 
     void AddDocTemplate(CDocTemplate* pTemplate);
     CDocument* OpenDocumentFile(const QString& lpszFileName);
-    virtual void AddToRecentFileList(const QString& lpszPathName);
-    void CloseAllDocuments(bool bEndSession);
+    void AddToRecentFileList(const QString& lpszPathName) override;
+    void CloseAllDocuments(bool bEndSession) override;
 
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     bool ProcessShellCommand(CCommandLineInfo& rCmdInfo);
@@ -56,6 +56,8 @@ public:
     // Shell identity: the desktop entry and window class the desktop groups the windows by.
     void SetAppID(const QString& lpszAppID) { m_pszAppID = lpszAppID; }
     QString GetAppID() const { return m_pszAppID; }
+
+    QString GetAppName() const override { return m_pszAppName; }
 
     void OnFileNew();
     void OnFileOpen();

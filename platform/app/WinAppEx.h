@@ -1,6 +1,7 @@
 // The extended application object: the managers of popups, keys and tooltips, and the
 // workspace (window placement and bars) saved in the store under "Workspace".
 #pragma once
+#include "AppWorkspace.h"
 #include "WinApp.h"
 #include <QRect>
 #include <memory>
@@ -15,7 +16,7 @@ class CWinAppEx;
 // The application object, when it is an extended one; null otherwise.
 CWinAppEx* AfxGetAppEx();
 
-class CWinAppEx : public CWinApp {
+class CWinAppEx : public CWinApp, public IAppWorkspace {
 public:
     explicit CWinAppEx(bool bResourceSmartUpdate = false);
     ~CWinAppEx() override;
@@ -26,9 +27,9 @@ public:
     bool InitContextMenuManager();
     bool InitKeyboardManager();
     bool InitTooltipManager();
-    CContextMenuManager* GetContextMenuManager();
+    CContextMenuManager* GetContextMenuManager() override;
     CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager.get(); }
-    CTooltipManager* GetTooltipManager() const { return m_pTooltipManager.get(); }
+    CTooltipManager* GetTooltipManager() const override { return m_pTooltipManager.get(); }
 
     void EnableTaskbarInteraction(bool bEnable = true);
 
@@ -37,20 +38,22 @@ public:
     int GetInt(const StoredInteger& value);
     bool WriteInt(const StoredInteger& value, int nValue);
     // The store path of the workspace key, or of a key below it.
-    QString GetRegSectionPath(const QString& szSectionAdd = QString()) const;
+    QString GetRegSectionPath(const QString& szSectionAdd = QString()) const override;
 
     // Whether a toolbar whose resource changed since its buttons were stored gets the
     // resource's buttons back (set at construction).
-    bool IsResourceSmartUpdate() const { return m_bResourceSmartUpdate; }
+    bool IsResourceSmartUpdate() const override { return m_bResourceSmartUpdate; }
 
     // Called at the start of LoadState, before any stored state is read.
     virtual void PreLoadState();
     // The frame's workspace: options, toolbars, bar layout, window placement, context menus
     // and keys, restored once the frame has its bars and saved when it closes.
-    virtual bool LoadState(CFrameWndEx* pFrame);
-    virtual bool SaveState(CFrameWndEx* pFrame);
+    bool LoadState(CFrameWndEx* pFrame) override;
+    bool SaveState(CFrameWndEx* pFrame) override;
     bool LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd);
     bool StoreWindowPlacement(const QRect& rectNormalPosition, int nFlags, int nShowCmd);
+
+    IAppWorkspace* GetAppWorkspace() override { return this; }
 
     QString m_strRegSection;
 

@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_browser PRIVATE
     browser/BrowserProfile.cpp browser/BrowserProfile.h
     browser/CrashedPageReloader.cpp browser/CrashedPageReloader.h
     browser/FreedMemoryReturn.cpp browser/FreedMemoryReturn.h

@@ -1,5 +1,7 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_core PRIVATE
     core/AfxTypes.h
+    core/afxres.h
+    core/rcstyles.h
     core/WinDefs.h
     core/DialogStyles.h
     core/Object.cpp core/Object.h

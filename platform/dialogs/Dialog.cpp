@@ -1,6 +1,5 @@
 #include "Dialog.h"
 
-#include "AfxWin.h"
 #include "DialogControls.h"
 #include "DialogFont.h"
 #include "DialogLayoutResource.h"
@@ -9,6 +8,7 @@
 #include "DialogWindow.h"
 #include "MFCDynamicLayout.h"
 #include "ModalActivation.h"
+#include "WinAppBase.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_dialogs PRIVATE
     dialogs/Dialog.cpp dialogs/Dialog.h
     dialogs/DialogControls.cpp dialogs/DialogControls.h
     dialogs/DialogEx.cpp dialogs/DialogEx.h

@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_resources PRIVATE
     resources/ResourceTypes.h
     resources/LittleEndianReader.cpp resources/LittleEndianReader.h
     resources/ResourceModule.cpp resources/ResourceModule.h
@@ -14,7 +14,7 @@ target_sources(tavelin_platform PRIVATE
     resources/DialogTemplate.cpp resources/DialogTemplate.h
     resources/DialogLayoutResource.cpp resources/DialogLayoutResource.h
 )
-tavelin_embed_rc(tavelin_platform resources/afx.rc afx
-    INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}
-    DEPENDS afxres.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
+tavelin_embed_rc(tavelin_platform_resources resources/afx.rc afx
+    INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/core
+    DEPENDS core/afxres.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
             resources/styles/aqua.xml resources/styles/windows7.xml)

@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_store PRIVATE
     store/RegistryValue.cpp store/RegistryValue.h
     store/RegistryHive.cpp store/RegistryHive.h
     store/RegistryFile.cpp store/RegistryFile.h

@@ -2,6 +2,7 @@
 #include "DockingManager.h"
 #include "LookStyle.h"
 #include "MFCToolTipInfo.h"
+#include "ToolTipLook.h"
 #include "VisualManagerLooks.h"
 #include <QApplication>
 #include <QToolTip>
@@ -30,8 +31,14 @@ void CMFCVisualManager::SetDefaultManager(const CRuntimeClass* pRTI)
 
 CMFCVisualManager* CMFCVisualManager::GetInstance()
 {
-    if (!g_pInstance)
+    if (!g_pInstance) {
         g_pInstance.reset(static_cast<CMFCVisualManager*>(g_pDefaultManagerClass->CreateObject()));
+        // Tooltips that follow the style ask the manager in use, whichever it is by then.
+        AfxSetToolTipLookSource([](CMFCToolTipInfo& params, UINT nType) {
+            CMFCVisualManager* manager = GetInstance();
+            return manager && manager->GetToolTipInfo(params, nType);
+        });
+    }
     return g_pInstance.get();
 }
 

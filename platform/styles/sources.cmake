@@ -1,4 +1,4 @@
-target_sources(tavelin_platform PRIVATE
+target_sources(tavelin_platform_styles PRIVATE
     styles/StyleDescriptionReader.cpp styles/StyleDescriptionReader.h
     styles/VisualLook.cpp styles/VisualLook.h
     styles/LookStyle.cpp styles/LookStyle.h

@@ -1,5 +1,4 @@
 #include "FrameWnd.h"
-#include "AfxWin.h"
 #include "CmdUI.h"
 #include "CreateContext.h"
 #include "Document.h"
@@ -10,7 +9,7 @@
 #include "StringTable.h"
 #include "View.h"
 #include "VirtualKeys.h"
-#include "WinApp.h"
+#include "WinAppBase.h"
 #include "WndMessages.h"
 #include "afxres.h"
 #include <QWidget>
@@ -161,7 +160,7 @@ bool CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
         return true;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return true;
-    CWinApp* pApp = AfxGetApp();
+    CWinAppBase* pApp = AfxGetAppBase();
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
@@ -206,7 +205,7 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 
 void CFrameWnd::OnClose()
 {
-    CWinApp* pApp = AfxGetApp();
+    CWinAppBase* pApp = AfxGetAppBase();
     if (pApp && pApp->m_pMainWnd == this) {
         // Closing the main window closes the documents, which destroy their frames, this one too.
         pApp->CloseAllDocuments(false);
@@ -217,7 +216,7 @@ void CFrameWnd::OnClose()
 
 void CFrameWnd::PostNcDestroy()
 {
-    CWinApp* pApp = AfxGetApp();
+    CWinAppBase* pApp = AfxGetAppBase();
     if (pApp && pApp->m_pMainWnd == this) {
         pApp->m_pMainWnd = nullptr;
         AfxPostQuitMessage(0);

@@ -1,9 +1,9 @@
 #include "FrameWndEx.h"
-#include "AfxWin.h"
+#include "AppWorkspace.h"
 #include "BasePane.h"
 #include "CmdUI.h"
 #include "MFCToolBar.h"
-#include "WinAppEx.h"
+#include "WinAppBase.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -79,14 +79,14 @@ bool CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
 
 bool CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    CWinAppEx* pApp = AfxGetAppEx();
+    IAppWorkspace* pWorkspace = AfxGetAppWorkspace();
     // The bars are made at their stored icon size.
-    if (pApp)
-        CMFCToolBar::LoadLargeIconsState(pApp->GetRegSectionPath());
+    if (pWorkspace)
+        CMFCToolBar::LoadLargeIconsState(pWorkspace->GetRegSectionPath());
     if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
         return false;
-    if (pApp)
-        pApp->LoadState(this);
+    if (pWorkspace)
+        pWorkspace->LoadState(this);
     return true;
 }
 
@@ -137,8 +137,8 @@ LRESULT CFrameWndEx::OnToolbarContextMenu(WPARAM, LPARAM) { return 1; }
 
 void CFrameWndEx::OnClose()
 {
-    CWinApp* pApp = AfxGetApp();
-    if (CWinAppEx* pAppEx = AfxGetAppEx(); pAppEx && pApp->m_pMainWnd == this)
-        pAppEx->SaveState(this);
+    CWinAppBase* pApp = AfxGetAppBase();
+    if (IAppWorkspace* pWorkspace = AfxGetAppWorkspace(); pWorkspace && pApp->m_pMainWnd == this)
+        pWorkspace->SaveState(this);
     CFrameWnd::OnClose();
 }

@@ -1,9 +1,9 @@
 // The bar's own key in the store: its name and its buttons.
 #include "MFCToolBar.h"
+#include "AppWorkspace.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include "ToolBarResourceUpdate.h"
-#include "WinAppEx.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +16,7 @@ bool CMFCToolBar::SaveState(const QString& strProfileName, int nIndex, UINT uiID
         return false;
     store.Write(Stored::BarName, GetWindowText());
     store.Write(Stored::Buttons, GetButtons());
-    if (const CWinAppEx* pApp = AfxGetAppEx(); pApp && pApp->IsResourceSmartUpdate())
+    if (const IAppWorkspace* pWorkspace = AfxGetAppWorkspace(); pWorkspace && pWorkspace->IsResourceSmartUpdate())
         store.Write(Stored::OriginalItems, m_resourceItems);
     store.Close();
     return CBasePane::SaveState(strProfileName, nIndex, uiID);
@@ -31,7 +31,8 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
         auto buttons = store.Read(Stored::Buttons);
         const auto original = store.Read(Stored::OriginalItems);
         // A program update that changed the resource keeps the user's arrangement.
-        if (const CWinAppEx* pApp = AfxGetAppEx(); buttons && original && pApp && pApp->IsResourceSmartUpdate())
+        if (const IAppWorkspace* pWorkspace = AfxGetAppWorkspace();
+            buttons && original && pWorkspace && pWorkspace->IsResourceSmartUpdate())
             buttons = CarryOverButtons(*buttons, *original, m_resourceItems);
         if (buttons && *buttons != GetButtons())
             SetButtons(*buttons);

@@ -1,4 +1,5 @@
 #include "MFCToolBarsCustomizeDialog.h"
+#include "AppWorkspace.h"
 #include "ContextMenuManager.h"
 #include "CustomizeCommandsPage.h"
 #include "CustomizeKeyboardPage.h"
@@ -8,7 +9,6 @@
 #include "FrameWnd.h"
 #include "MFCToolBar.h"
 #include "StringTable.h"
-#include "WinAppEx.h"
 #include "afxres.h"
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -68,8 +68,8 @@ QWidget* CMFCToolBarsCustomizeDialog::CreateWidget(const CREATESTRUCT&, QWidget*
                   AfxLoadString(AFX_IDS_CUSTOMIZE_TOOLBARS));
     // Neither a tools page (no user tools exist) nor a mouse page (no mouse manager exists).
     pages->addTab(new CCustomizeKeyboardPage(m_pParentFrame), AfxLoadString(AFX_IDS_CUSTOMIZE_KEYBOARD));
-    CWinAppEx* pApp = AfxGetAppEx();
-    pages->addTab(new CCustomizeMenuPage(pApp ? pApp->GetContextMenuManager() : nullptr,
+    IAppWorkspace* pWorkspace = AfxGetAppWorkspace();
+    pages->addTab(new CCustomizeMenuPage(pWorkspace ? pWorkspace->GetContextMenuManager() : nullptr,
                                          m_uiFlags & AFX_CUSTOMIZE_MENU_SHADOWS, m_uiFlags & AFX_CUSTOMIZE_MENU_ANIMATIONS),
                   AfxLoadString(AFX_IDS_CUSTOMIZE_MENU));
     pages->addTab(new CCustomizeOptionsPage(m_pParentFrame), AfxLoadString(AFX_IDS_CUSTOMIZE_OPTIONS));

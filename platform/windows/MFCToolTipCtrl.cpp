@@ -1,5 +1,5 @@
 #include "MFCToolTipCtrl.h"
-#include "MFCVisualManager.h"
+#include "ToolTipLook.h"
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -74,10 +74,8 @@ void CMFCToolTipCtrl::Show(const QString& strLabel, const QPoint& ptPointer)
     if (!m_hWnd)
         return;
     m_current = m_params;
-    if (m_params.m_bVislManagerTheme) {
-        if (CMFCVisualManager* manager = CMFCVisualManager::GetInstance())
-            manager->GetToolTipInfo(m_current, m_nTooltipType);
-    }
+    if (m_params.m_bVislManagerTheme)
+        AfxGetStyleToolTipInfo(m_current, m_nTooltipType);
     m_strLabel = strLabel;
     m_hWnd->setFont(QToolTip::font());
     m_hWnd->setAccessibleName(m_strLabel);

@@ -1,6 +1,6 @@
 #include "TooltipManager.h"
+#include "AppWorkspace.h"
 #include "MFCToolTipCtrl.h"
-#include "WinAppEx.h"
 #include <algorithm>
 
 void CTooltipManager::SetTooltipParams(UINT nTypes, const CRuntimeClass* pRTC, const CMFCToolTipInfo* pParams)
@@ -29,8 +29,8 @@ CMFCToolTipInfo CTooltipManager::tooltipParams(UINT nType) const
 
 CTooltipManager* CTooltipManager::forApplication()
 {
-    CWinAppEx* pApp = AfxGetAppEx();
-    return pApp ? pApp->GetTooltipManager() : nullptr;
+    IAppWorkspace* pWorkspace = AfxGetAppWorkspace();
+    return pWorkspace ? pWorkspace->GetTooltipManager() : nullptr;
 }
 
 bool CTooltipManager::CreateToolTip(CMFCToolTipCtrl*& pToolTip, CWnd* pWndParent, UINT nType)

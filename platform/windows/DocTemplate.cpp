@@ -1,5 +1,4 @@
 #include "DocTemplate.h"
-#include "AfxWin.h"
 #include "CreateContext.h"
 #include "Document.h"
 #include "FrameWnd.h"

@@ -43,3 +43,5 @@ bool CWinThread::OnIdle(long)
 }
 
 CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }
+
+void AfxPostQuitMessage(int nExitCode) { QCoreApplication::exit(nExitCode); }

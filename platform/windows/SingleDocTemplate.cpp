@@ -1,10 +1,10 @@
 #include "SingleDocTemplate.h"
-#include "AfxWin.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "MessageBox.h"
 #include "StringTable.h"
 #include "View.h"
-#include "WinApp.h"
+#include "WinAppBase.h"
 #include "afxres.h"
 
 // Undoes a document made for a step that failed, with its frame.

@@ -1,11 +1,11 @@
 #include "Document.h"
-#include "AfxWin.h"
 #include "Archive.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"
+#include "MessageBox.h"
 #include "StringTable.h"
 #include "View.h"
-#include "WinApp.h"
+#include "WinAppBase.h"
 #include "afxres.h"
 #include <QDir>
 #include <QFile>
@@ -153,7 +153,7 @@ void CDocument::SetPathName(const QString& lpszPathName, bool bAddToMRU)
     m_strPathName = QFileInfo(lpszPathName).absoluteFilePath();
     SetTitle(QFileInfo(m_strPathName).fileName());
     if (bAddToMRU) {
-        if (CWinApp* pApp = AfxGetApp())
+        if (CWinAppBase* pApp = AfxGetAppBase())
             pApp->AddToRecentFileList(m_strPathName);
     }
 }

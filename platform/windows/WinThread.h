@@ -25,3 +25,6 @@ public:
     CWnd* m_pMainWnd = nullptr;
     int m_nExitCode = 0; // the code of the quit request that ended the loop
 };
+
+// Ends the message loop with this exit code.
+void AfxPostQuitMessage(int nExitCode);
