@@ -33,8 +33,8 @@ void CWinApp::OnAppExit()
 {
     // The close box's path: the frame closes once the key, click or menu that carried the command
     // is over, since closing destroys the window they are being delivered to.
-    if (QWidget* window = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr)
-        window->close();
+    if (m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_CLOSE);
 }
 
 CWinApp::CWinApp(const QString& lpszAppName)

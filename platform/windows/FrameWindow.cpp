@@ -2,9 +2,6 @@
 #include "WindowManagerState.h"
 #include "Wnd.h"
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
 
 FrameWindow::FrameWindow(CWnd* pFrame, QWidget* parent)
     : QMainWindow(parent)
@@ -21,12 +18,9 @@ QRect FrameWindow::normalRect() const
 
 void FrameWindow::closeEvent(QCloseEvent* event)
 {
-    // The frame decides, and may destroy this widget: let it do so after the event is done.
+    // The frame decides, and may destroy this widget: it does so after the event is done.
     event->ignore();
-    QTimer::singleShot(0, QCoreApplication::instance(), [self = QPointer<FrameWindow>(this)] {
-        if (self)
-            self->m_pFrame->SendMessage(WM_CLOSE);
-    });
+    m_pFrame->PostMessage(WM_CLOSE);
 }
 
 void FrameWindow::moveEvent(QMoveEvent* event)

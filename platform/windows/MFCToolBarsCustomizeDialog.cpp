@@ -85,9 +85,7 @@ QWidget* CMFCToolBarsCustomizeDialog::CreateWidget(const CREATESTRUCT&, QWidget*
     layout->addWidget(pages, 1);
     layout->addWidget(buttons);
     // However the dialog ends (Close, Escape, the close box), its window goes, after the signal.
-    QObject::connect(dialog, &QDialog::finished, dialog, [this] {
-        QMetaObject::invokeMethod(GetSafeHwnd(), [this] { DestroyWindow(); }, Qt::QueuedConnection);
-    });
+    QObject::connect(dialog, &QDialog::finished, dialog, [this] { PostMessage(WM_CLOSE); });
     return dialog;
 }
 

@@ -128,6 +128,15 @@ bool CWnd::PreTranslateMessage(MSG*) { return false; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
 
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd)
+        return false;
+    // Queued on the widget: a window that ends first takes the message with it.
+    return QMetaObject::invokeMethod(
+        m_hWnd, [this, message, wParam, lParam] { SendMessage(message, wParam, lParam); }, Qt::QueuedConnection);
+}
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, bool bDeep)
 {
     if (!m_hWnd)

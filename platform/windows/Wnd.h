@@ -1,11 +1,17 @@
 // A window of the framework, carried by a Qt widget: creation steps, message dispatch through
 // the class's table, parent/child relations and the few window operations the program uses.
 //
-// Who deletes a window object: a class that deletes itself when its window is destroyed
-// (frames, views: PostNcDestroy) does so only from the destruction of a window that was
-// created, never from a Create that failed. A failed Create leaves the object without a
-// window and in its creator's hands; after a call that may delete the object (DestroyWindow
-// of such a class), nothing touches it again.
+// Lifetimes, one rule for every window object. Its creator owns it (as a member, on the stack,
+// in a manager), unless its class owns itself: frames, views and the Customize dialog delete
+// themselves in PostNcDestroy once their window has ended, and only then, never after a Create
+// that failed, which leaves the object without a window and in its creator's hands. The object
+// owns its widget; a widget that ends with its Qt parent ends its window with it. A window is
+// never ended from inside an event it is receiving: every request to end one (the close box,
+// the exit command, Escape or Close in a dialog, a closing owner) is posted as WM_CLOSE
+// (PostMessage) and carried out from the event loop, where DestroyWindow ends the window at
+// once. After a call that may delete the object (DestroyWindow of a class that owns itself),
+// nothing touches it again. Windows that are plain Qt widgets, with no object (popups, the
+// windows a page opens, full screen), belong to their Qt parent and end with deleteLater.
 #pragma once
 #include "CmdTarget.h"
 #include <QWidget>
@@ -68,6 +74,9 @@ public:
 
     virtual bool PreTranslateMessage(MSG* pMsg);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message from the event loop, once the event being delivered is over; dropped if
+    // the window has ended by then.
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, bool bDeep = true);
 
     CWnd* GetParent() const;
