@@ -8,6 +8,7 @@
 #include "FrameWnd.h"
 #include "View.h"
 #include "WinApp.h"
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +69,7 @@ private slots:
     void routeThroughTheFrame();
     void routeThroughTheView_data();
     void routeThroughTheView();
+    void closingADocumentEndsEachOfItsViews();
 
 private:
     TraceApp m_app;
@@ -141,6 +143,30 @@ void TestRouting::routeThroughTheView()
     QFETCH(UINT, command);
     QFETCH(QString, viaView);
     checkRoute(m_frame->GetActiveView(), command, viaView);
+}
+
+// A document shown in two views of one frame: closing it ends the frame, both views and the
+// document, each once (the sanitizers see any view freed twice or touched after it went).
+void TestRouting::closingADocumentEndsEachOfItsViews()
+{
+    auto* doc = new TraceDoc;
+    CCreateContext context;
+    context.m_pCurrentDoc = doc;
+    context.m_pNewViewClass = RUNTIME_CLASS<TraceView>();
+    auto* frame = new TraceFrame;
+    CREATESTRUCT cs;
+    cs.style = WS_OVERLAPPEDWINDOW;
+    cs.lpCreateParams = &context;
+    QVERIFY(frame->CreateFromStruct(cs, 0));
+    auto* second = new TraceView;
+    QVERIFY(second->Create(QString(), QString(), AFX_WS_DEFAULT_VIEW, QRect(), frame, AFX_IDW_PANE_FIRST + 1, &context));
+    QCOMPARE(second->GetDocument(), doc);
+    const QPointer<QWidget> frameWidget = frame->GetSafeHwnd();
+    const QPointer<QWidget> secondWidget = second->GetSafeHwnd();
+
+    doc->OnCloseDocument();
+    QVERIFY(!frameWidget);
+    QVERIFY(!secondWidget);
 }
 
 QTEST_MAIN(TestRouting)

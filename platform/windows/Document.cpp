@@ -125,11 +125,14 @@ void CDocument::ReportOpenFailure(const QString& lpszPathName, int fileError)
 
 void CDocument::OnCloseDocument()
 {
-    // Destroying the frames destroys the views, which leave this document.
-    const std::vector<CView*> views = m_viewList;
-    for (CView* pView : views) {
+    // Destroying a frame destroys its views, which leave this document, all of a frame's at once:
+    // the list is read again after each frame.
+    while (!m_viewList.empty()) {
+        CView* pView = m_viewList.front();
         if (CFrameWnd* frame = pView->GetParentFrame())
             frame->DestroyWindow();
+        else if (!pView->DestroyWindow())
+            RemoveView(pView);
     }
     DeleteContents();
     delete this;
