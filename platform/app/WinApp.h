@@ -36,9 +36,8 @@ public:
     // A declared value (StoredValues.h) of a profile section: valid, or its default.
     template <typename Declared> auto GetProfileValue(const Declared& value) const
     {
-        CSettingsStore store(false, true);
         const QString key = ProfileSectionPath(value.place.key.toString());
-        return !key.isEmpty() && store.Open(key) ? store.Read(value) : value.from(nullptr);
+        return key.isEmpty() ? value.from(nullptr) : CSettingsStore::ReadValueAt(key, value);
     }
     // Without an entry the whole section goes; with an entry but no value, the entry goes.
     bool WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue);

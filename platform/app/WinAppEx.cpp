@@ -87,16 +87,11 @@ QString CWinAppEx::GetRegSectionPath(const QString& szSectionAdd) const
     return path;
 }
 
-int CWinAppEx::GetInt(const StoredInteger& value)
-{
-    CSettingsStore store(false, true);
-    return store.Open(GetRegSectionPath()) ? store.Read(value) : value.dflt;
-}
+int CWinAppEx::GetInt(const StoredInteger& value) { return CSettingsStore::ReadValueAt(GetRegSectionPath(), value); }
 
 bool CWinAppEx::WriteInt(const StoredInteger& value, int nValue)
 {
-    CSettingsStore store(false, false);
-    return store.CreateKey(GetRegSectionPath()) && store.Write(value, nValue);
+    return CSettingsStore::WriteValueAt(GetRegSectionPath(), value, nValue);
 }
 
 void CWinAppEx::PreLoadState() {}

@@ -61,11 +61,26 @@ public:
         T value = dflt;
         return store.Open(strPath) && store.Read(strValueName, value) ? value : dflt;
     }
+    // A declared value of the key at strPath, as Read of the declaration gives it.
+    template <typename Declared>
+        requires requires(const Declared& d) { d.place; }
+    static auto ReadValueAt(const QString& strPath, const Declared& declared)
+    {
+        CSettingsStore store(false, true);
+        return store.Open(strPath) ? store.Read(declared) : declared.from(nullptr);
+    }
     // Writes one value, creating the key at strPath as needed.
     template <typename T> static bool WriteValueAt(const QString& strPath, const QString& strValueName, const T& value)
     {
         CSettingsStore store(false, false);
         return store.CreateKey(strPath) && store.Write(strValueName, value);
+    }
+    template <typename Declared, typename T>
+        requires requires(const Declared& d) { d.place; }
+    static bool WriteValueAt(const QString& strPath, const Declared& declared, const T& value)
+    {
+        CSettingsStore store(false, false);
+        return store.CreateKey(strPath) && store.Write(declared, value);
     }
 
     // While one lives, the store file that holds strPath is read once and saved once, when the

@@ -69,7 +69,10 @@ Declared declared(const Value& value, std::function<bool(const CRegistryValue*)>
 }
 Declared declared(const StoredInteger& value)
 {
-    return declared(value, [&value](const CRegistryValue* v) { return value.accepts(value.from(v)) || value.from(v) == value.dflt; });
+    return declared(value, [&value](const CRegistryValue* v) {
+        const int read = value.from(v);
+        return read == value.dflt || value.accepts(read);
+    });
 }
 Declared declared(const StoredString& value)
 {

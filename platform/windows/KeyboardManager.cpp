@@ -26,6 +26,5 @@ bool CKeyboardManager::SaveState(const QString& strProfileName, CFrameWnd* pDefa
 {
     if (!pDefaultFrame)
         return false;
-    CSettingsStore store(false, false);
-    return store.CreateKey(keyOf(strProfileName)) && store.Write(Stored::Accelerators, pDefaultFrame->GetAccelerators());
+    return CSettingsStore::WriteValueAt(keyOf(strProfileName), Stored::Accelerators, pDefaultFrame->GetAccelerators());
 }

@@ -14,8 +14,7 @@ QString parametersKey(const QString& strProfileName) { return strProfileName + u
 
 void CMFCToolBar::LoadLargeIconsState(const QString& strProfileName)
 {
-    CSettingsStore store(false, true);
-    m_bLargeIcons = store.Open(parametersKey(strProfileName)) && store.Read(Stored::LargeIcons) != 0;
+    m_bLargeIcons = CSettingsStore::ReadValueAt(parametersKey(strProfileName), Stored::LargeIcons) != 0;
 }
 
 bool CMFCToolBar::LoadParameters(const QString& strProfileName)
