@@ -1,6 +1,7 @@
 #include "AfxWin.h"
 #include "BrowserProfile.h"
 #include "MessageFilter.h"
+#include "PageCompositing.h"
 #include "SessionBus.h"
 #include "SessionEnd.h"
 #include "StringTable.h"
@@ -78,6 +79,7 @@ int AfxWinMain(int argc, char* argv[])
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return EXIT_FAILURE;
+    AfxChoosePageCompositing();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

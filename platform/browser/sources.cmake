@@ -8,6 +8,7 @@ target_sources(tavelin_platform_browser PRIVATE
     browser/HtmlDocument.cpp browser/HtmlDocument.h
     browser/HtmlView.cpp browser/HtmlView.h
     browser/NewBrowserWindow.cpp browser/NewBrowserWindow.h
+    browser/PageCompositing.cpp browser/PageCompositing.h
     browser/ProfileDamage.cpp browser/ProfileDamage.h
     browser/WebBrowser.h
     browser/WebBrowserControl.cpp browser/WebBrowserControl.h
