@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -121,6 +122,9 @@ QWebEngineProfile* BrowserProfile::instance()
         open.lock = lockFolders(&open.fallbackReason);
         // Without the folders, a profile of this run alone.
         open.profile = open.lock ? openLasting() : new QWebEngineProfile();
+        // The program's windows show its own icon, never a page's: asking each page for its
+        // icon would cost a request on every start and a write to the profile after it.
+        open.profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     }
     return open.profile;
 }
