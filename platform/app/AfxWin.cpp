@@ -1,7 +1,6 @@
 #include "AfxWin.h"
 #include "BrowserProfile.h"
 #include "MessageFilter.h"
-#include "PageCompositing.h"
 #include "SessionBus.h"
 #include "SessionEnd.h"
 #include "StringTable.h"
@@ -79,7 +78,6 @@ int AfxWinMain(int argc, char* argv[])
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return EXIT_FAILURE;
-    AfxChoosePageCompositing();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

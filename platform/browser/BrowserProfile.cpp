@@ -1,4 +1,5 @@
 #include "BrowserProfile.h"
+#include "PageCompositing.h"
 #include "ProfileDamage.h"
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,8 @@ QWebEngineProfile* BrowserProfile::instance()
 {
     OpenProfile& open = current();
     if (!open.profile) {
+        // The first profile starts the engine, which draws the way chosen by then.
+        AfxChoosePageCompositing();
         open.fallbackReason.clear();
         open.lock = lockFolders(&open.fallbackReason);
         // Without the folders, a profile of this run alone.

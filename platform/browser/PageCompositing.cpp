@@ -4,11 +4,12 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <utility>
 
 namespace {
 
-// The renderer's name, from the context the application shares with the web engine; empty
-// when there is no OpenGL to be had.
+// The renderer's name, read through the context the application shares with the web engine;
+// empty when there is no OpenGL to be had.
 QByteArray openGlRenderer()
 {
     QOpenGLContext* shared = QOpenGLContext::globalShareContext();
@@ -17,14 +18,11 @@ QByteArray openGlRenderer()
     QOffscreenSurface surface;
     surface.setFormat(shared->format());
     surface.create();
-    QOpenGLContext context;
-    context.setShareContext(shared);
-    context.setFormat(shared->format());
-    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
+    if (!surface.isValid() || !shared->makeCurrent(&surface))
         return {};
-    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const auto* name = reinterpret_cast<const char*>(shared->functions()->glGetString(GL_RENDERER));
     QByteArray renderer(name ? name : "");
-    context.doneCurrent();
+    shared->doneCurrent();
     return renderer;
 }
 
@@ -42,6 +40,9 @@ bool isSoftwareRasteriser(const QByteArray& renderer)
 
 void AfxChoosePageCompositing()
 {
+    static bool chosen = false;
+    if (std::exchange(chosen, true))
+        return;
     // A scene graph the user names is taken as named.
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         return;
