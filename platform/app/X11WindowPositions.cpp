@@ -75,30 +75,32 @@ private:
         const QWindow* known = topLevel(window);
         if (!known)
             return;
+        // The server is held from the question to the note: a manager that moved or resized the
+        // window in between would have its own notes arrive before ours, and the window would
+        // be left believing the place and size it had before.
+        xcb_grab_server(m_connection);
+        const xcb_translate_coordinates_cookie_t placeAsked = xcb_translate_coordinates(m_connection, window, root(), 0, 0);
+        const xcb_get_geometry_cookie_t sizeAsked = xcb_get_geometry(m_connection, window);
         const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> place(
-            xcb_translate_coordinates_reply(m_connection, xcb_translate_coordinates(m_connection, window, root(), 0, 0),
-                                            nullptr),
-            &free);
-        if (!place)
-            return;
-        const QPoint believed = known->geometry().topLeft() * known->devicePixelRatio();
-        if (QPoint(place->dst_x, place->dst_y) == believed)
-            return;
+            xcb_translate_coordinates_reply(m_connection, placeAsked, nullptr), &free);
         const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> size(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &free);
-        if (!size)
-            return;
-        // The note a window manager sends when it moves a framed window: the place in the
-        // root's coordinates, the size as it is.
-        xcb_configure_notify_event_t note{};
-        note.response_type = XCB_CONFIGURE_NOTIFY;
-        note.event = window;
-        note.window = window;
-        note.x = place->dst_x;
-        note.y = place->dst_y;
-        note.width = size->width;
-        note.height = size->height;
-        xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&note));
+            xcb_get_geometry_reply(m_connection, sizeAsked, nullptr), &free);
+        const QPoint believed = known->geometry().topLeft() * known->devicePixelRatio();
+        if (place && size && QPoint(place->dst_x, place->dst_y) != believed) {
+            // The note a window manager sends when it moves a framed window: the place in the
+            // root's coordinates, the size as it is.
+            xcb_configure_notify_event_t note{};
+            note.response_type = XCB_CONFIGURE_NOTIFY;
+            note.event = window;
+            note.window = window;
+            note.x = place->dst_x;
+            note.y = place->dst_y;
+            note.width = size->width;
+            note.height = size->height;
+            xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&note));
+        }
+        xcb_ungrab_server(m_connection);
         xcb_flush(m_connection);
     }
 
