@@ -84,6 +84,7 @@ private slots:
     void placementOnNoScreenComesOntoTheNearest_data();
     void placementOnNoScreenComesOntoTheNearest();
     void restartKeepsMaximisedStateAndNormalRectangle();
+    void restartsBringTheWindowBackWhereItWas();
     void minimisedAtCloseStoresNormalState_data();
     void minimisedAtCloseStoresNormalState();
     void openingAFileRecordsIt_data();
@@ -277,6 +278,28 @@ void TestMainWindow::restartKeepsMaximisedStateAndNormalRectangle()
     WindowManagerRequests::setMaximised(window->winId(), false);
     QTRY_VERIFY(!window->isMaximized());
     QTRY_COMPARE(window->geometry(), normal);
+}
+
+void TestMainWindow::restartsBringTheWindowBackWhereItWas()
+{
+    // Three runs of the built program, each closed through the window manager: the second and
+    // the third open where the first was, whether the window manager keeps a window where it
+    // asks to be or puts its frame there.
+    QVERIFY(ProfileStore::storePlacement(QRect(90, 70, 760, 540)));
+    QPoint first;
+    for (int run = 0; run < 3; ++run) {
+        QProcess program;
+        const unsigned long window = BuiltProgram::start(program);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().count(u"GET /?re=app&ver=1.0"_s) > run, 60000);
+        if (run == 0)
+            first = WindowManagerRequests::clientOrigin(window);
+        else
+            QTRY_COMPARE(WindowManagerRequests::clientOrigin(window), first);
+        XTestInput::requestClose(window);
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(program.exitCode(), 0);
+    }
 }
 
 void TestMainWindow::minimisedAtCloseStoresNormalState_data()

@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include "TooltipManager.h"
+#include "X11WindowPositions.h"
 #include <QScreen>
 #include <QWidget>
 
@@ -203,8 +204,10 @@ bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)
     // A minimised window comes back in its normal state, even one that was maximised before
     // (which Qt still reports as maximised while it is minimised).
     const bool maximised = window->isMaximized() && !window->isMinimized();
-    return StoreWindowPlacement(static_cast<const FrameWindow*>(window)->normalRect(), 0,
-                                maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    // Kept as the place to ask for, so that the window comes back where it is under a window
+    // manager that puts its frame where the window asks to be.
+    const QRect normal = static_cast<const FrameWindow*>(window)->normalRect().translated(-AfxPlacementShift(window));
+    return StoreWindowPlacement(normal, 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
 bool CWinAppEx::LoadWindowPlacement(QRect& rectNormalPosition, int& nFlags, int& nShowCmd)

@@ -6,6 +6,16 @@
 // frame moves, the server is asked where it is, and a differing answer reaches Qt as the note the
 // manager left out.
 #pragma once
+#include <QPoint>
+
+class QWidget;
 
 // Once the QApplication exists; does nothing off X11.
 void AfxKeepX11WindowPositions();
+
+// How far from where a top-level window asked to be the window manager put it when it first
+// framed it: (0, 0) where the manager keeps the window's corner where the window asked, as the
+// window's static gravity asks; the frame's border and title bar where it puts its frame's
+// corner there instead (Weston's, for Xwayland). Asking for a place that much further up and to
+// the left brings the window back where it was.
+QPoint AfxPlacementShift(const QWidget* window);

@@ -108,13 +108,17 @@ void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
     // no frame, no placement of its own.
     const bool bareWindow = (cs.style & WS_POPUP) && (cs.style & WS_CAPTION) != WS_CAPTION;
     if (!child && !bareWindow) {
-        widget->setWindowFlags(topLevelFlags(cs.style, cs.hwndParent || widget->windowType() == Qt::Dialog
-                                                             || (cs.style & DS_MODALFRAME)));
+        const bool dialog = cs.hwndParent || widget->windowType() == Qt::Dialog || (cs.style & DS_MODALFRAME);
+        widget->setWindowFlags(topLevelFlags(cs.style, dialog));
         QRect geometry = defaultTopLevelGeometry();
         if (cs.x != CW_USEDEFAULT && cs.cx != CW_USEDEFAULT)
             geometry = QRect(cs.x, cs.y, cs.cx, cs.cy);
         widget->setGeometry(geometry);
-        widget->winId();
+        // A main window's X11 window is made as it is first shown, at the place its placement
+        // gives it by then: Weston's window manager takes a window's place from where it was
+        // made, and drops a move asked for before it is shown. A dialog's is made at once.
+        if (dialog)
+            widget->winId();
         setMotifHints(widget, cs.style);
         new MotifHintsKeeper(widget, cs.style);
         // Taskbars show the icon text when there is one: keep it the caption, as it is elsewhere.
