@@ -292,9 +292,12 @@ void TestMainWindow::restartsBringTheWindowBackWhereItWas()
         const unsigned long window = BuiltProgram::start(program);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().count(u"GET /?re=app&ver=1.0"_s) > run, 60000);
-        if (run == 0)
+        if (run == 0) {
+            // Weston makes a window's frame at the screen's corner and moves it to its place
+            // only once the window shows.
+            QTRY_VERIFY(WindowManagerRequests::frameOrigin(window) != QPoint(0, 0));
             first = WindowManagerRequests::clientOrigin(window);
-        else
+        } else
             QTRY_COMPARE(WindowManagerRequests::clientOrigin(window), first);
         XTestInput::requestClose(window);
         QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);

@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include "TooltipManager.h"
+#include "WindowManagerState.h"
 #include "X11WindowPositions.h"
 #include <QScreen>
 #include <QWidget>
@@ -204,9 +205,12 @@ bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)
     // A minimised window comes back in its normal state, even one that was maximised before
     // (which Qt still reports as maximised while it is minimised).
     const bool maximised = window->isMaximized() && !window->isMinimized();
+    const bool normalNow = !window->isMaximized() && !window->isMinimized() && !window->isFullScreen()
+                           && !IsZoomedByWindowManager(window);
     // Kept as the place to ask for, so that the window comes back where it is under a window
     // manager that puts its frame where the window asks to be.
-    const QRect normal = static_cast<const FrameWindow*>(window)->normalRect().translated(-AfxPlacementShift(window));
+    QRect normal = static_cast<const FrameWindow*>(window)->normalRect();
+    normal.moveTopLeft(AfxPlaceToAskFor(window, normal.topLeft(), normalNow));
     return StoreWindowPlacement(normal, 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 

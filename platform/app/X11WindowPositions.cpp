@@ -63,7 +63,18 @@ public:
         return false;
     }
 
-    QPoint placementShift(xcb_window_t window) const { return m_placements.value(window).shift; }
+    QPoint placeToAskFor(xcb_window_t window, const QPoint& normalCorner, bool normalNow) const
+    {
+        const auto placement = m_placements.constFind(window);
+        if (placement == m_placements.cend())
+            return normalCorner;
+        // Closed before its manager placed it: the place it asked for still holds.
+        if (!placement->decided)
+            return placement->asked;
+        // The window's own idea of its place can lag the manager's last move by a note on its way.
+        const QPoint corner = normalNow ? rootPosition(window).value_or(normalCorner) : normalCorner;
+        return corner - placement->shift;
+    }
 
 private:
     static const QWindow* topLevel(xcb_window_t window)
@@ -194,10 +205,11 @@ void AfxKeepX11WindowPositions()
     qGuiApp->installNativeEventFilter(check.get());
 }
 
-QPoint AfxPlacementShift(const QWidget* window)
+QPoint AfxPlaceToAskFor(const QWidget* window, const QPoint& normalCorner, bool normalNow)
 {
     const std::unique_ptr<WindowPositionCheck>& check = theCheck();
     if (!check || !window->windowHandle())
-        return {};
-    return check->placementShift(window->winId()) / window->devicePixelRatio();
+        return normalCorner;
+    const qreal ratio = window->devicePixelRatio();
+    return check->placeToAskFor(window->winId(), normalCorner * ratio, normalNow) / ratio;
 }

@@ -13,9 +13,10 @@ class QWidget;
 // Once the QApplication exists; does nothing off X11.
 void AfxKeepX11WindowPositions();
 
-// How far from where a top-level window asked to be the window manager put it when it first
-// framed it: (0, 0) where the manager keeps the window's corner where the window asked, as the
-// window's static gravity asks; the frame's border and title bar where it puts its frame's
-// corner there instead (Weston's, for Xwayland). Asking for a place that much further up and to
-// the left brings the window back where it was.
-QPoint AfxPlacementShift(const QWidget* window);
+// The place a top-level window is to ask for at its next start to come back where it is, from
+// the corner of its normal rectangle as the window knows it and whether it is in its normal state
+// now. A manager that keeps a window's corner where the window asked, as its static gravity asks,
+// gives the window's own place; one that puts its frame's corner there instead (Weston's, for
+// Xwayland) gives a place that much further up and to the left, as learnt when it first placed the
+// window. A window that its manager has not placed yet gives the place it asked for.
+QPoint AfxPlaceToAskFor(const QWidget* window, const QPoint& normalCorner, bool normalNow);

@@ -119,6 +119,26 @@ QPoint clientOrigin(unsigned long window)
     return {x, y};
 }
 
+QPoint frameOrigin(unsigned long window)
+{
+    Window outermost = window;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display(), outermost, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        outermost = parent;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display(), outermost, &attributes))
+        return {};
+    return {attributes.x, attributes.y};
+}
+
 unsigned long activeWindow()
 {
     const QList<Window> active = property<Window>(DefaultRootWindow(display()), "_NET_ACTIVE_WINDOW", XA_WINDOW);

@@ -18,6 +18,9 @@ void minimise(unsigned long window);
 void move(unsigned long window, const QPoint& origin);
 // Where the window's client area starts on the screen.
 QPoint clientOrigin(unsigned long window);
+// Where the manager's frame around the window starts on the screen (the window's own place when
+// it has none).
+QPoint frameOrigin(unsigned long window);
 // The window the manager reports active (_NET_ACTIVE_WINDOW); 0 when none. The manager writes it
 // once it has placed and focused a window, the last step of taking one in.
 unsigned long activeWindow();
