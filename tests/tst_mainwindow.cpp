@@ -297,8 +297,9 @@ void TestMainWindow::restartsBringTheWindowBackWhereItWas()
             // only once the window shows.
             QTRY_VERIFY(WindowManagerRequests::frameOrigin(window) != QPoint(0, 0));
             first = WindowManagerRequests::clientOrigin(window);
-        } else
+        } else {
             QTRY_COMPARE(WindowManagerRequests::clientOrigin(window), first);
+        }
         XTestInput::requestClose(window);
         QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
         QCOMPARE(program.exitCode(), 0);

@@ -134,6 +134,11 @@ private:
         if (placement == m_placements.end() || placement->decided)
             return;
         placement->decided = true;
+        // A window shown maximised or full screen is placed by the manager as it sees fit: its
+        // place says nothing of where a window asking to be somewhere goes.
+        const QWindow* known = topLevel(window);
+        if (!known || (known->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
         const std::optional<QPoint> place = rootPosition(window);
         if (!place)
             return;
