@@ -409,9 +409,10 @@ void TestEditPopup::fullScreenEndsWhenItsWindowIsClosed()
     QTRY_VERIFY(m_session->evaluate(u"document.fullscreenElement === null"_s).toBool());
     QVERIFY(m_session->renderWidget()->isVisible());
     // Full screen can be asked for again.
+    // As long as the first time: under load the engine takes its time to enter full screen.
     XTestInput::click(m_session->elementCentre(u"full"_s));
-    QTRY_VERIFY(dynamic_cast<FullScreenWindow*>(QWebEngineView::forPage(page)->window()));
-    QTRY_VERIFY(QWebEngineView::forPage(page)->window()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<FullScreenWindow*>(QWebEngineView::forPage(page)->window()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QWebEngineView::forPage(page)->window()->isVisible(), 20000);
 }
 
 QTEST_MAIN(TestEditPopup)
