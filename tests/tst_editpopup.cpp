@@ -21,6 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How long a window the page asks for (full screen, a new window) may take to show, and load, under load.
+constexpr int windowShowsWithin = 20000;
+
+bool isFullScreen(QWebEnginePage* page) { return dynamic_cast<FullScreenWindow*>(QWebEngineView::forPage(page)->window()); }
+
 // Every element a test acts on, and a record of the mouse events the page gets.
 QByteArray pageWith(const QByteArray& words)
 {
@@ -292,7 +297,7 @@ QWebEnginePage* TestEditPopup::showPage(Shown shown)
     QWebEnginePage* page = m_session->control()->page();
     if (shown == Shown::FullScreen) {
         XTestInput::click(m_session->elementCentre(u"full"_s));
-        if (!QTest::qWaitFor([&] { return dynamic_cast<FullScreenWindow*>(QWebEngineView::forPage(page)->window()); }, 20000))
+        if (!QTest::qWaitFor([&] { return isFullScreen(page); }, windowShowsWithin))
             return nullptr;
     } else if (shown == Shown::NewWindow) {
         XTestInput::click(m_session->elementCentre(u"popup"_s));
@@ -303,14 +308,14 @@ QWebEnginePage* TestEditPopup::showPage(Shown shown)
             }
             return nullptr;
         };
-        if (!QTest::qWaitFor([&] { return opened() && opened()->page()->url().path() == u"/other.html"_s; }, 20000))
+        if (!QTest::qWaitFor([&] { return opened() && opened()->page()->url().path() == u"/other.html"_s; }, windowShowsWithin))
             return nullptr;
         page = opened()->page();
-        if (!QTest::qWaitFor([&] { return m_session->evaluate(u"document.readyState"_s, page) == u"complete"_s; }, 20000))
+        if (!QTest::qWaitFor([&] { return m_session->evaluate(u"document.readyState"_s, page) == u"complete"_s; }, windowShowsWithin))
             return nullptr;
     }
     QWidget* window = QWebEngineView::forPage(page)->window();
-    return QTest::qWaitFor([window] { return window->isVisible() && window->isActiveWindow(); }, 20000) ? page : nullptr;
+    return QTest::qWaitFor([window] { return window->isVisible() && window->isActiveWindow(); }, windowShowsWithin) ? page : nullptr;
 }
 
 void TestEditPopup::rightButtonIsFilteredWhereverThePageShows_data() { addShownRows(); }
@@ -408,11 +413,10 @@ void TestEditPopup::fullScreenEndsWhenItsWindowIsClosed()
     QTRY_COMPARE(fullScreenWindows(), 0);
     QTRY_VERIFY(m_session->evaluate(u"document.fullscreenElement === null"_s).toBool());
     QVERIFY(m_session->renderWidget()->isVisible());
-    // Full screen can be asked for again.
-    // As long as the first time: under load the engine takes its time to enter full screen.
+    // Full screen can be asked for again, and takes as long as the first time.
     XTestInput::click(m_session->elementCentre(u"full"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<FullScreenWindow*>(QWebEngineView::forPage(page)->window()), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(QWebEngineView::forPage(page)->window()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(isFullScreen(page), windowShowsWithin);
+    QTRY_VERIFY_WITH_TIMEOUT(QWebEngineView::forPage(page)->window()->isVisible(), windowShowsWithin);
 }
 
 QTEST_MAIN(TestEditPopup)
