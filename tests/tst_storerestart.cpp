@@ -290,6 +290,8 @@ void TestStoreRestart::deletedStoreBringsBackTheFirstRun()
     QVERIFY(startInstance(process, first, ID_STYLE_OFFICE2007_SILVER));
     const QPoint moveBy(-80, -60);
     XTestInput::drag(first.caption(), first.caption() + moveBy);
+    // Closed, as a user closes it, once the manager has it where it was dragged.
+    QTRY_COMPARE(WindowManagerRequests::clientOrigin(first.window), first.geometry.topLeft() + moveBy);
     XTestInput::requestClose(first.window);
     verifyEndsNormally(process);
     if (QTest::currentTestFailed())
