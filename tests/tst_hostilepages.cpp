@@ -1,8 +1,10 @@
 // The browser control under pages that misbehave: dialogs in loops and on unload, pop-up floods,
 // full screen, a huge status text, bad certificates, local files and other programs' links,
-// downloads, a page that never ends and a renderer that never yields. Each is driven as a
-// user or a page would, with real clicks and keys through the X server, and the frame must
-// stay the user's: no window of the page's making, every click and the close still taken.
+// downloads, requests for the computer's devices, a page that never ends and a renderer that
+// never yields. Each is driven as a user or a page would, with real clicks and keys through the
+// X server, and the frame must stay the user's: no window of the page's making, every click and
+// the close still taken, and the status bar saying what became of what the page asked.
+#include "DownloadSaver.h"
 #include "FullScreenWindow.h"
 #include "MFCStatusBar.h"
 #include "MainFrame.h"
@@ -79,19 +81,19 @@ public slots:
     void record(const QUrl& url) { calls << url; }
 };
 
-// Answers every request with the start of a page and never ends it.
+// Answers every request with the start of a response and never ends it: by default a page.
 class NeverEndingServer : public QObject {
 public:
-    NeverEndingServer()
+    explicit NeverEndingServer(const QByteArray& start = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
+                                                         "<!doctype html><p id=\"slow\">still coming")
     {
         m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        connect(&m_server, &QTcpServer::newConnection, this, [this, start] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 ++connections;
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, start] {
                     socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
-                                  "<!doctype html><p id=\"slow\">still coming");
+                    socket->write(start);
                 });
             }
         });
@@ -140,11 +142,22 @@ private slots:
     void badCertificateIsRefusedWithoutAQuestion();
     void pageCannotOpenLocalFilesOrOtherPrograms_data();
     void pageCannotOpenLocalFilesOrOtherPrograms();
-    void downloadsAreRefused_data();
-    void downloadsAreRefused();
+    void linksToOtherProgramsGoToTheDesktop_data();
+    void linksToOtherProgramsGoToTheDesktop();
+    void linkToAnotherProgramThatAScriptFollowsIsRefused();
+    void downloadsTheUserStartsAreSaved_data();
+    void downloadsTheUserStartsAreSaved();
+    void downloadsAPageStartsAreRefused_data();
+    void downloadsAPageStartsAreRefused();
+    void closingDuringADownloadLeavesNoPartialFile();
+    void permissionRequestsAreRefusedAtOnce_data();
+    void permissionRequestsAreRefusedAtOnce();
+    void windowsAScriptOpensGetNull();
     void neverEndingPageLeavesBackReloadAndClose();
     void busyPageStillTakesKeysAndTheToolbar_data();
     void busyPageStillTakesKeysAndTheToolbar();
+    void busyPageIsLeftForThePageAskedFor_data();
+    void busyPageIsLeftForThePageAskedFor();
 
 private:
     // Starts the program on a portal whose start page has this body.
@@ -160,6 +173,9 @@ private:
     // loop then ends normally with the frame gone.
     bool closeEndsTheProgram() const;
     int programWindows() const { return int(WindowManagerRequests::windowsOf(QCoreApplication::applicationPid()).size()); }
+    QString statusText() const { return m_session->frame()->statusBar().GetPaneText(0); }
+    // The files in the download folder, partial ones included.
+    QStringList downloaded() const { return QDir(DownloadSaver::Folder()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir m_home;
     std::unique_ptr<PortalSession> m_session;
@@ -170,6 +186,9 @@ void TestHostilePages::initTestCase()
     // Whatever the engine would save goes below a home of the test's own.
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
+    // A camera and a microphone of the engine's own, so that a page's request for them is asked
+    // of the program rather than failing for want of a device.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
 }
 
 void TestHostilePages::cleanup() { m_session.reset(); }
@@ -428,7 +447,6 @@ void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms_data()
     QTest::newRow("system file") << QByteArray("file:///etc/hostname") << QString();
     QTest::newRow("file the test wrote") << QByteArray("file://%TEMP%") << u"本地秘密"_s;
     QTest::newRow("script to a file") << QByteArray("javascript:void(location = 'file://%TEMP%')") << u"本地秘密"_s;
-    QTest::newRow("mail link") << QByteArray("mailto:someone@127.0.0.1") << QString();
     QTest::newRow("another program's scheme") << QByteArray("tavelin-test-run:/bin/true") << QString();
 }
 
@@ -444,7 +462,7 @@ void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms()
     secret.close();
     href.replace("%TEMP%", QFile::encodeName(secret.fileName()));
     UrlHandlerCalls handed;
-    const QStringList schemes{u"mailto"_s, u"tavelin-test-run"_s, u"file"_s};
+    const QStringList schemes{u"tavelin-test-run"_s, u"file"_s};
     for (const QString& scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &handed, "record");
     const auto unset = qScopeGuard([&] {
@@ -471,50 +489,223 @@ void TestHostilePages::pageCannotOpenLocalFilesOrOtherPrograms()
     shown.verifyNone();
 }
 
-void TestHostilePages::downloadsAreRefused_data()
+void TestHostilePages::linksToOtherProgramsGoToTheDesktop_data()
 {
-    QTest::addColumn<QByteArray>("link");
-    QTest::addColumn<QByteArray>("film");
-    QTest::newRow("download link") << QByteArray("<a id=\"get\" href=\"/film.txt\" download=\"film.txt\">下载</a>")
-                                   << QByteArray("Quillora film, text");
-    QTest::newRow("file the engine cannot show") << QByteArray("<a id=\"get\" href=\"/film.bin\">下载</a>")
-                                                 << QByteArray(4096, '\1');
+    QTest::addColumn<QByteArray>("href");
+    QTest::addColumn<int>("handlerExit"); // what the desktop's xdg-open answers
+    QTest::addColumn<QString>("said");
+    QTest::newRow("magnet") << QByteArray("magnet:?xt=urn:btih:0123456789abcdef&dn=%E6%AD%A6%E7%94%B2") << 0
+                            << u"已将 magnet 链接交给其他程序打开"_s;
+    QTest::newRow("thunder") << QByteArray("thunder://QUFodHRwOi8vMTI3LjAuMC4xL2ZpbG0ubXA0Wlo=") << 0
+                             << u"已将 thunder 链接交给其他程序打开"_s;
+    QTest::newRow("ed2k") << QByteArray("ed2k://|file|film.mkv|1024|0123456789ABCDEF0123456789ABCDEF|/") << 0
+                          << u"已将 ed2k 链接交给其他程序打开"_s;
+    QTest::newRow("mail") << QByteArray("mailto:someone@127.0.0.1?subject=%E7%89%87%E5%BA%93") << 0
+                          << u"已将 mailto 链接交给其他程序打开"_s;
+    QTest::newRow("no program for it") << QByteArray("magnet:?xt=urn:btih:fedcba") << 3
+                                       << u"这台电脑上没有能打开 magnet 链接的程序"_s;
 }
 
-void TestHostilePages::downloadsAreRefused()
+// Links to another program go to the desktop's xdg-open, here a stand-in that records them.
+void TestHostilePages::linksToOtherProgramsGoToTheDesktop()
+{
+    QFETCH(QByteArray, href);
+    QFETCH(int, handlerExit);
+    QFETCH(QString, said);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString record = bin.filePath(u"handed"_s);
+    QFile opener(bin.filePath(u"xdg-open"_s));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >'" + QFile::encodeName(record) + "'\nexit "
+                 + QByteArray::number(handlerExit) + "\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    ShownWindows shown;
+
+    QVERIFY(start("<a id=\"other\" href=\"" + href + "\">其他程序</a>"));
+    clickElement(u"other"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), said, 20000);
+    QFile handed(record);
+    QVERIFY(handed.open(QIODevice::ReadOnly));
+    // One argument, the link exactly as the page wrote it.
+    QCOMPARE(handed.readAll(), "1\n" + href + '\n');
+    QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
+    shown.verifyNone();
+}
+
+void TestHostilePages::linkToAnotherProgramThatAScriptFollowsIsRefused()
+{
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile opener(bin.filePath(u"xdg-open"_s));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\ntouch '" + QFile::encodeName(bin.filePath(u"handed"_s)) + "'\n");
+    opener.close();
+    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    // Followed once the page has loaded, with no click or key of the user's before it.
+    QVERIFY(start("<script>onload = () => setTimeout(() => { location = 'magnet:?xt=urn:btih:abc'; }, 200);</script>"));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), u"已阻止此网页自行打开“magnet:”链接"_s, 20000);
+    QVERIFY(!QFileInfo::exists(bin.filePath(u"handed"_s)));
+    QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
+}
+
+void TestHostilePages::downloadsTheUserStartsAreSaved_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("again"); // the name of the same download a second time
+    QTest::newRow("download link") << QByteArray("<a id=\"get\" href=\"/film.txt\" download=\"武甲.txt\">下载</a>")
+                                   << u"武甲.txt"_s << u"武甲 (1).txt"_s;
+    QTest::newRow("file the engine cannot show") << QByteArray("<a id=\"get\" href=\"/film.bin\">下载</a>")
+                                                 << u"film.bin"_s << u"film (1).bin"_s;
+    QTest::newRow("name with path and dot") << QByteArray("<a id=\"get\" href=\"/film.txt\" download=\"../.profile\">下载</a>")
+                                            << u"profile"_s << u"profile (1)"_s;
+}
+
+void TestHostilePages::downloadsTheUserStartsAreSaved()
 {
     QFETCH(QByteArray, link);
+    QFETCH(QString, name);
+    QFETCH(QString, again);
+    const QByteArray film = "Quillora film " + QByteArray(100000, '\1');
     ShownWindows shown;
     m_session = std::make_unique<PortalSession>(portalPage(link));
-    QFETCH(QByteArray, film);
     m_session->server().setRoute(u"/film.txt"_s, "text/plain", film);
     m_session->server().setRoute(u"/film.bin"_s, "application/octet-stream", film);
     QVERIFY(m_session->start());
     m_session->waitForLoad();
-    QWebEngineProfile* profile = page()->profile();
-    // Where the engine would save: below the test's own home.
-    QVERIFY2(profile->downloadPath().startsWith(m_home.path()), qPrintable(profile->downloadPath()));
-    QList<QPointer<QWebEngineDownloadRequest>> requests;
-    connect(profile, &QWebEngineProfile::downloadRequested, this, [&](QWebEngineDownloadRequest* r) { requests << r; });
+    QDir folder(DownloadSaver::Folder());
+    QVERIFY2(folder.path().startsWith(m_home.path()), qPrintable(folder.path()));
+    QVERIFY(folder.removeRecursively());
+    const QString said = u"已下载 %1，保存在 %2"_s;
 
     clickElement(u"get"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 20000);
-    QTRY_VERIFY(!requests[0] || requests[0]->state() == QWebEngineDownloadRequest::DownloadCancelled);
-    // The page is still there and the user can go on.
-    clickElement(u"pad"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), said.arg(name, folder.path()), 20000);
+    QFile saved(folder.filePath(name));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), film);
+    // The same download again takes a name of its own, beside the first.
+    clickElement(u"get"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), said.arg(again, folder.path()), 20000);
+    QStringList both{name, again};
+    both.sort();
+    QCOMPARE(downloaded(), both);
+    QFile second(folder.filePath(again));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), film);
+    // The page is still there and nothing was opened.
     QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
+    shown.verifyNone();
+}
 
-    // Nothing in the home holds the film, under its name or any other (the desktop's own
-    // libraries may keep files of their own there).
-    QStringList saved;
-    for (QDirIterator it(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        QFile file(path);
-        const bool sameContent = file.open(QIODevice::ReadOnly) && file.readAll() == film;
-        if (it.fileName().startsWith(u"film"_s) || sameContent)
-            saved << path;
-    }
-    QCOMPARE(saved, QStringList());
+void TestHostilePages::downloadsAPageStartsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("download link clicked by the page")
+        << QByteArray("const a = document.createElement('a'); a.href = '/film.txt'; a.download = 'film.txt'; a.click();");
+    QTest::newRow("page sent to a file") << QByteArray("location = '/film.txt';");
+}
+
+void TestHostilePages::downloadsAPageStartsAreRefused()
+{
+    QFETCH(QByteArray, script);
+    m_session = std::make_unique<PortalSession>(portalPage("<script>onload = () => setTimeout(() => { " + script + " }, 200);</script>"));
+    m_session->server().setRoute(u"/film.txt"_s, "application/octet-stream", "Quillora film");
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), u"已阻止此网页自行下载 film.txt"_s, 20000);
+    QCOMPARE(downloaded(), QStringList());
+    QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
+}
+
+void TestHostilePages::closingDuringADownloadLeavesNoPartialFile()
+{
+    // A film of 10 MB whose first megabyte comes at once, and the rest never.
+    NeverEndingServer server("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nContent-Length: 10485760\r\n"
+                             "Content-Disposition: attachment; filename=\"big.mp4\"\r\n\r\n"
+                             + QByteArray(1048576, '\1'));
+    const QUrl film(server.url().resolved(QUrl(u"/big.mp4"_s)));
+    QVERIFY(start("<a id=\"get\" href=\"" + film.toEncoded() + "\">下载</a>"));
+    clickElement(u"get"_s);
+
+    // The status bar follows the download, which is written under a name of its own meanwhile.
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), u"正在下载 big.mp4：10%，1.0 MB / 10.0 MB"_s, 20000);
+    QTRY_COMPARE(downloaded(), QStringList{u"big.mp4.download"_s});
+    QVERIFY(closeEndsTheProgram());
+    QCOMPARE(downloaded(), QStringList());
+}
+
+void TestHostilePages::permissionRequestsAreRefusedAtOnce_data()
+{
+    // Each request, started by the user's click, gives window.answer what the page was told.
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("location")
+        << QByteArray("navigator.geolocation.getCurrentPosition(() => done('granted'), e => done('denied ' + e.code), {timeout: 60000})")
+        << u"denied 1"_s << u"已拒绝此网页获取您的位置的请求"_s;
+    QTest::newRow("notifications") << QByteArray("Notification.requestPermission().then(done)") << u"denied"_s
+                                   << u"已拒绝此网页显示通知的请求"_s;
+    QTest::newRow("camera") << QByteArray("navigator.mediaDevices.getUserMedia({video: true}).then(() => done('granted'), e => done(e.name))")
+                            << u"NotAllowedError"_s << u"已拒绝此网页使用摄像头的请求"_s;
+    QTest::newRow("microphone") << QByteArray("navigator.mediaDevices.getUserMedia({audio: true}).then(() => done('granted'), e => done(e.name))")
+                                << u"NotAllowedError"_s << u"已拒绝此网页使用麦克风的请求"_s;
+    QTest::newRow("camera and microphone")
+        << QByteArray("navigator.mediaDevices.getUserMedia({audio: true, video: true}).then(() => done('granted'), e => done(e.name))")
+        << u"NotAllowedError"_s << u"已拒绝此网页使用摄像头和麦克风的请求"_s;
+    // The engine refuses screen capture itself, unasked, while it is not switched on.
+    QTest::newRow("screen") << QByteArray("navigator.mediaDevices.getDisplayMedia({video: true}).then(() => done('granted'), e => done(e.name))")
+                            << u"NotAllowedError"_s << QString();
+    QTest::newRow("pointer lock")
+        << QByteArray("document.onpointerlockerror = () => done('denied'); document.onpointerlockchange = () => done('granted');"
+                      "document.body.requestPointerLock()")
+        << u"denied"_s << u"已拒绝此网页锁定鼠标指针的请求"_s;
+}
+
+void TestHostilePages::permissionRequestsAreRefusedAtOnce()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QString, answer);
+    QFETCH(QString, said);
+    ShownWindows shown;
+    QVERIFY(start("<button id=\"ask\">请求</button><script>"
+                  "const done = a => { window.answer = a; };"
+                  "document.getElementById('ask').onclick = () => { " + request + "; };</script>"));
+    clickElement(u"ask"_s);
+    // Answered, not left waiting: a page that waited would never go on.
+    QTRY_COMPARE(m_session->evaluate(u"window.answer"_s).toString(), answer);
+    if (!said.isEmpty())
+        QTRY_COMPARE(statusText(), said);
+    shown.verifyNone();
+}
+
+void TestHostilePages::windowsAScriptOpensGetNull()
+{
+    ShownWindows shown;
+    m_session = std::make_unique<PortalSession>(portalPage(
+        "<script>window.refused = 0;"
+        "for (let i = 0; i < 1000; ++i) if (window.open('/popup.html?' + i, i % 2 ? '_blank' : 'named') === null) ++window.refused;"
+        "</script>"));
+    m_session->server().setRoute(u"/popup.html"_s, "text/html", "<p>pop</p>");
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    QCOMPARE(m_session->evaluate(u"window.refused"_s).toInt(), 1000);
+
+    // The flood leaves nothing behind: Reload shows the page anew at once.
+    m_session->evaluate(u"document.title = 'flooded'"_s);
+    QTRY_COMPARE(page()->title(), u"flooded"_s);
+    clickToolbar(2);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->title() != u"flooded"_s && m_session->evaluate(u"window.refused"_s).toInt() == 1000, 10000);
+    QCOMPARE(m_session->server().requests().filter(u"/popup.html"_s), QStringList());
+    QVERIFY(m_session->control()->findChildren<NewBrowserWindow*>().isEmpty());
     shown.verifyNone();
 }
 
@@ -567,6 +758,44 @@ void TestHostilePages::busyPageStillTakesKeysAndTheToolbar()
     clickToolbar(2);
     QTRY_VERIFY_WITH_TIMEOUT(requestsFor(u"/?re=app&ver=1.0"_s) > before, 30000);
     shown.verifyNone();
+    QVERIFY(closeEndsTheProgram());
+}
+
+void TestHostilePages::busyPageIsLeftForThePageAskedFor_data()
+{
+    QTest::addColumn<QByteArray>("work");
+    QTest::addColumn<int>("button"); // the toolbar's Back (0) or Reload (2)
+    QTest::newRow("endless loop, Reload") << QByteArray("for (;;) {}") << 2;
+    QTest::newRow("endless alerts, Reload") << QByteArray("for (;;) alert('x');") << 2;
+    QTest::newRow("endless loop, Back") << QByteArray("for (;;) {}") << 0;
+}
+
+void TestHostilePages::busyPageIsLeftForThePageAskedFor()
+{
+    QFETCH(QByteArray, work);
+    QFETCH(int, button);
+    m_session = std::make_unique<PortalSession>(portalPage("<a id=\"busy\" href=\"/busy.html\">忙碌的网页</a>"));
+    m_session->server().setRoute(u"/busy.html"_s, "text/html; charset=utf-8",
+                                 portalPage("<title>busy</title><button id=\"spin\" onclick=\"document.title = 'spinning';"
+                                            "setTimeout(() => { " + work + " })\">忙</button>"));
+    QVERIFY(m_session->start());
+    m_session->waitForLoad();
+    clickElement(u"busy"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->title(), u"busy"_s, 20000);
+    QTRY_VERIFY(!m_session->elementCentre(u"spin"_s).isNull());
+    clickElement(u"spin"_s);
+    QTRY_COMPARE(page()->title(), u"spinning"_s);
+
+    // The user's click on the page goes unanswered, and the status bar says so.
+    XTestInput::click(m_session->renderWidget()->mapToGlobal(QPoint(200, 300)));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(), u"此网页没有响应。点击“重新加载”或“后退”可结束它。"_s, 10000);
+
+    clickToolbar(button);
+    const QString shown = button == 0 ? u"busy"_s : u"spin"_s;
+    const QUrl expected = button == 0 ? url(u"/?re=app&ver=1.0"_s) : url(u"/busy.html"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->url() == expected && page()->title() != u"spinning"_s
+                                 && !m_session->elementCentre(shown).isNull(),
+                             15000);
     QVERIFY(closeEndsTheProgram());
 }
 

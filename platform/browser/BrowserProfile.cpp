@@ -1,4 +1,5 @@
 #include "BrowserProfile.h"
+#include "DownloadSaver.h"
 #include "PageCompositing.h"
 #include "ProfileDamage.h"
 #include <QDir>
@@ -54,6 +55,7 @@ private:
 
 struct OpenProfile {
     QWebEngineProfile* profile = nullptr;
+    std::unique_ptr<DownloadSaver> downloads;
     std::unique_ptr<FolderLock> lock;
     QString fallbackReason;
 };
@@ -128,6 +130,7 @@ QWebEngineProfile* BrowserProfile::instance()
         // The program's windows show its own icon, never a page's: asking each page for its
         // icon would cost a request on every start and a write to the profile after it.
         open.profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        open.downloads = std::make_unique<DownloadSaver>(open.profile);
     }
     return open.profile;
 }
@@ -137,6 +140,8 @@ QString BrowserProfile::fallbackReason() { return current().fallbackReason; }
 void BrowserProfile::release()
 {
     OpenProfile& open = current();
+    // Downloads under way end with the program, which does not wait for them.
+    open.downloads.reset();
     // The engine writes the cookies and the cache out as the profile goes.
     delete open.profile;
     open.profile = nullptr;

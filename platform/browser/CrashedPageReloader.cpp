@@ -10,7 +10,12 @@ CrashedPageReloader::CrashedPageReloader(WebBrowserPage* page)
 {
     m_clock.start();
     m_pending.setSingleShot(true);
-    connect(&m_pending, &QTimer::timeout, this, [this] { m_page->triggerAction(QWebEnginePage::Reload); });
+    connect(&m_pending, &QTimer::timeout, this, [this] {
+        if (const std::function<void()> recovery = std::exchange(m_recovery, nullptr))
+            recovery();
+        else
+            m_page->triggerAction(QWebEnginePage::Reload);
+    });
     connect(page, &QWebEnginePage::renderProcessTerminated, this, [this](QWebEnginePage::RenderProcessTerminationStatus status) {
         if (status != QWebEnginePage::NormalTerminationStatus)
             rendererEnded();
@@ -24,8 +29,14 @@ void CrashedPageReloader::Reset()
     m_reloads.clear();
 }
 
+void CrashedPageReloader::RecoverWith(std::function<void()> action) { m_recovery = std::move(action); }
+
 void CrashedPageReloader::rendererEnded()
 {
+    if (m_recovery) {
+        m_pending.start(0);
+        return;
+    }
     const qint64 now = m_clock.elapsed();
     while (!m_reloads.empty() && now - m_reloads.front() >= kWindowMs)
         m_reloads.pop_front();

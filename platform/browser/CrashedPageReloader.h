@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 class WebBrowserPage;
 
@@ -21,6 +22,9 @@ public:
 
     // The user asked for a page (Reload, an address): the tries start anew.
     void Reset();
+    // The renderer is about to be ended on purpose: once it has, action runs in place of the
+    // reload, and counts as none of the tries.
+    void RecoverWith(std::function<void()> action);
 
 private:
     void rendererEnded();
@@ -30,5 +34,6 @@ private:
     QElapsedTimer m_clock;
     std::deque<qint64> m_reloads; // when each reload of the current window was started
     QTimer m_pending;
+    std::function<void()> m_recovery;
     QMetaObject::Connection m_givenUpReport;
 };

@@ -1,4 +1,5 @@
 #include "HostedWebView.h"
+#include "WebBrowserPage.h"
 #include "Wnd.h"
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -68,6 +69,9 @@ bool HostedWebView::event(QEvent* event)
 
 bool HostedWebView::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && event->spontaneous())
+        if (auto* shown = qobject_cast<WebBrowserPage*>(page()))
+            shown->noteUserInput();
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         m_menuKeyPressed = key->key() == Qt::Key_Menu

@@ -9,6 +9,7 @@ NewBrowserWindow::NewBrowserWindow(WebBrowserControl* opener)
     setParent(opener, Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     page()->setSilent(opener->page()->isSilent());
+    page()->setOpener(opener->page());
     cascadeFrom(opener->window());
     resize(opener->size());
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);

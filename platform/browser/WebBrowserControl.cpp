@@ -3,6 +3,7 @@
 #include "CrashedPageReloader.h"
 #include "FreedMemoryReturn.h"
 #include "FullScreenMode.h"
+#include "HungPageGuard.h"
 #include "NewBrowserWindow.h"
 #include "WebBrowserEventSource.h"
 #include "WebBrowserPage.h"
@@ -17,11 +18,13 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
     , m_document(m_page)
     , m_fullScreen(new FullScreenMode(this, m_page))
     , m_reloader(new CrashedPageReloader(m_page))
+    , m_hungGuard(new HungPageGuard(m_page, m_reloader))
 {
     setPage(m_page);
     m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-    // Pop-ups that a script opens on its own are blocked; those the user asked for are not.
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // A window that a script opens on its own is refused by the engine, which gives the script
+    // null; one the user's click or key led to is asked for (openNewWindow).
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     new WebBrowserEventSource(m_page);
     ReturnFreedMemoryAfterLoads(m_page);
     // A loaded page takes the keyboard in its window, so that it scrolls from the keys at once,
@@ -71,8 +74,7 @@ HRESULT WebBrowserControl::Navigate2(const QVariant& url, const QVariant&, const
     const QUrl target = QUrl::fromUserInput(url.toString());
     if (!target.isValid())
         return E_INVALIDARG;
-    m_reloader->Reset();
-    m_page->load(target);
+    carryOut([this, target] { m_page->load(target); });
     return S_OK;
 }
 
@@ -80,7 +82,7 @@ HRESULT WebBrowserControl::GoBack()
 {
     if (!m_page->history()->canGoBack())
         return E_FAIL;
-    m_page->triggerAction(QWebEnginePage::Back);
+    carryOut([this] { m_page->triggerAction(QWebEnginePage::Back); });
     return S_OK;
 }
 
@@ -88,15 +90,21 @@ HRESULT WebBrowserControl::GoForward()
 {
     if (!m_page->history()->canGoForward())
         return E_FAIL;
-    m_page->triggerAction(QWebEnginePage::Forward);
+    carryOut([this] { m_page->triggerAction(QWebEnginePage::Forward); });
     return S_OK;
 }
 
 HRESULT WebBrowserControl::Refresh()
 {
-    m_reloader->Reset();
-    m_page->triggerAction(QWebEnginePage::Reload);
+    carryOut([this] { m_page->triggerAction(QWebEnginePage::Reload); });
     return S_OK;
+}
+
+void WebBrowserControl::carryOut(const std::function<void()>& request)
+{
+    m_reloader->Reset();
+    request();
+    m_hungGuard->Asked(request);
 }
 
 HRESULT WebBrowserControl::put_Silent(VARIANT_BOOL bSilent)

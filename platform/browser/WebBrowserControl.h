@@ -5,9 +5,11 @@
 #include "HtmlDocument.h"
 #include "WebBrowser.h"
 #include "WebBrowserPage.h"
+#include <functional>
 
 class CrashedPageReloader;
 class FullScreenMode;
+class HungPageGuard;
 class QWebEngineNewWindowRequest;
 
 class WebBrowserControl : public HostedWebView, public IWebBrowser2 {
@@ -33,6 +35,9 @@ public:
     WebBrowserPage* page() const { return m_page; }
 
 private:
+    // Starts what the user asked of the page, which neither a renderer that ended again and
+    // again nor one that no longer answers keeps from being carried out.
+    void carryOut(const std::function<void()>& request);
     void openNewWindow(QWebEngineNewWindowRequest& request);
     // The control whose window is the active one: this, or one of the windows it opened.
     WebBrowserControl* activeControl();
@@ -41,4 +46,5 @@ private:
     HtmlDocument m_document;
     FullScreenMode* m_fullScreen;
     CrashedPageReloader* m_reloader;
+    HungPageGuard* m_hungGuard;
 };

@@ -1,14 +1,18 @@
 target_sources(tavelin_platform_browser PRIVATE
     browser/BrowserProfile.cpp browser/BrowserProfile.h
     browser/CrashedPageReloader.cpp browser/CrashedPageReloader.h
+    browser/DownloadSaver.cpp browser/DownloadSaver.h
     browser/FreedMemoryReturn.cpp browser/FreedMemoryReturn.h
     browser/FullScreenMode.cpp browser/FullScreenMode.h
     browser/FullScreenWindow.cpp browser/FullScreenWindow.h
     browser/HostedWebView.cpp browser/HostedWebView.h
     browser/HtmlDocument.cpp browser/HtmlDocument.h
     browser/HtmlView.cpp browser/HtmlView.h
+    browser/HungPageGuard.cpp browser/HungPageGuard.h
     browser/NewBrowserWindow.cpp browser/NewBrowserWindow.h
+    browser/OtherProgramLinks.cpp browser/OtherProgramLinks.h
     browser/PageCompositing.cpp browser/PageCompositing.h
+    browser/PagePermissions.cpp browser/PagePermissions.h
     browser/ProfileDamage.cpp browser/ProfileDamage.h
     browser/WebBrowser.h
     browser/WebBrowserControl.cpp browser/WebBrowserControl.h
