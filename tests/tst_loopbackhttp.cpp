@@ -511,6 +511,11 @@ void TestLoopbackHttp::demoSiteLinks()
     QFETCH(QString, reference);
 
     const QUrl relative(reference);
+    // A torrent's link names no address of any server: the program hands it to another one.
+    if (relative.scheme() == u"magnet"_s) {
+        QVERIFY(relative.host().isEmpty() && relative.path().isEmpty());
+        return;
+    }
     QVERIFY2(relative.isRelative() && relative.host().isEmpty(), "the demo portal links outside itself");
     const QUrl target = m_demo.url(u"/"_s + page).resolved(relative).adjusted(QUrl::RemoveFragment);
     QCOMPARE(target.authority(), m_demo.hostAndPort());
