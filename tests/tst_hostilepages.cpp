@@ -124,6 +124,41 @@ protected:
     }
 };
 
+// The desktop's xdg-open, as a stand-in first on PATH while it lives: it records the count and
+// the list of its arguments and answers with the status given.
+class StandInOpener {
+public:
+    explicit StandInOpener(int exitStatus = 0)
+        : m_path(qgetenv("PATH"))
+    {
+        QFile opener(m_bin.filePath(u"xdg-open"_s));
+        m_valid = m_bin.isValid() && opener.open(QIODevice::WriteOnly)
+                  && opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >'" + QFile::encodeName(recordPath()) + "'\nexit "
+                                  + QByteArray::number(exitStatus) + "\n")
+                         > 0
+                  && opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+    }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+    ~StandInOpener() { qputenv("PATH", m_path); }
+
+    bool isValid() const { return m_valid; }
+    // What it was called with; empty while it was not.
+    QByteArray calls() const
+    {
+        QFile record(recordPath());
+        return record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
+    }
+
+private:
+    QString recordPath() const { return m_bin.filePath(u"calls"_s); }
+
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+    bool m_valid = false;
+};
+
 } // namespace
 
 class TestHostilePages : public QObject {
@@ -506,54 +541,32 @@ void TestHostilePages::linksToOtherProgramsGoToTheDesktop_data()
                                        << u"这台电脑上没有能打开 magnet 链接的程序"_s;
 }
 
-// Links to another program go to the desktop's xdg-open, here a stand-in that records them.
 void TestHostilePages::linksToOtherProgramsGoToTheDesktop()
 {
     QFETCH(QByteArray, href);
     QFETCH(int, handlerExit);
     QFETCH(QString, said);
-    QTemporaryDir bin;
-    QVERIFY(bin.isValid());
-    const QString record = bin.filePath(u"handed"_s);
-    QFile opener(bin.filePath(u"xdg-open"_s));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >'" + QFile::encodeName(record) + "'\nexit "
-                 + QByteArray::number(handlerExit) + "\n");
-    opener.close();
-    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    const StandInOpener opener(handlerExit);
+    QVERIFY(opener.isValid());
     ShownWindows shown;
 
     QVERIFY(start("<a id=\"other\" href=\"" + href + "\">其他程序</a>"));
     clickElement(u"other"_s);
     QTRY_COMPARE_WITH_TIMEOUT(statusText(), said, 20000);
-    QFile handed(record);
-    QVERIFY(handed.open(QIODevice::ReadOnly));
     // One argument, the link exactly as the page wrote it.
-    QCOMPARE(handed.readAll(), "1\n" + href + '\n');
+    QCOMPARE(opener.calls(), "1\n" + href + '\n');
     QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
     shown.verifyNone();
 }
 
 void TestHostilePages::linkToAnotherProgramThatAScriptFollowsIsRefused()
 {
-    QTemporaryDir bin;
-    QVERIFY(bin.isValid());
-    QFile opener(bin.filePath(u"xdg-open"_s));
-    QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\ntouch '" + QFile::encodeName(bin.filePath(u"handed"_s)) + "'\n");
-    opener.close();
-    QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
-
+    const StandInOpener opener;
+    QVERIFY(opener.isValid());
     // Followed once the page has loaded, with no click or key of the user's before it.
     QVERIFY(start("<script>onload = () => setTimeout(() => { location = 'magnet:?xt=urn:btih:abc'; }, 200);</script>"));
     QTRY_COMPARE_WITH_TIMEOUT(statusText(), u"已阻止此网页自行打开“magnet:”链接"_s, 20000);
-    QVERIFY(!QFileInfo::exists(bin.filePath(u"handed"_s)));
+    QCOMPARE(opener.calls(), QByteArray());
     QCOMPARE(page()->url(), url(u"/?re=app&ver=1.0"_s));
 }
 
