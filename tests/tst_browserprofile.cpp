@@ -119,7 +119,7 @@ void TestBrowserProfile::memberIsRememberedAfterTheCloseBox()
     QVERIFY(startSignedIn(first, &window));
     QVERIFY(count(kFirstVisit) == 1);
     XTestInput::requestClose(window);
-    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(BuiltProgram::ends(first));
     QCOMPARE(first.exitCode(), 0);
 
     // The lasting cookie and the stored value are back; the session's cookie is not.
@@ -147,7 +147,7 @@ void TestBrowserProfile::sessionEndClosesAsTheCloseBox()
     WindowManagerRequests::move(window, dropped);
     QTRY_VERIFY_WITH_TIMEOUT((WindowManagerRequests::clientOrigin(window) - dropped).manhattanLength() < 60, 10000);
     ::kill(pid_t(first.processId()), signal);
-    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(BuiltProgram::ends(first));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
 
@@ -176,8 +176,8 @@ void TestBrowserProfile::twoInstancesAtOnce()
 
     XTestInput::requestClose(firstWindows.first());
     XTestInput::requestClose(secondWindow);
-    QVERIFY(first.waitForFinished(30000));
-    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(BuiltProgram::ends(first));
+    QVERIFY(BuiltProgram::ends(second));
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
 
@@ -209,7 +209,7 @@ void TestBrowserProfile::unusableProfileFallsBack()
     unsigned long window = 0;
     QVERIFY(startSignedIn(first, &window));
     XTestInput::requestClose(window);
-    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(BuiltProgram::ends(first));
 
     const QString path = BrowserProfile::storagePath() + (file.isEmpty() ? QString() : u'/' + file);
     if (file.isEmpty())
