@@ -1,4 +1,5 @@
 #include "ProgramSettings.h"
+#include "WebBrowserControl.h"
 #include "resource.h"
 #include <limits>
 
@@ -7,5 +8,10 @@ namespace Stored {
 const StoredInteger ApplicationLook{{u"Workspace", u"ApplicationLook", "CMainFrame::CMainFrame", "CMainFrame::OnVisualStyle"},
                                     ID_STYLE_VS2008, 0, std::numeric_limits<int>::max()};
 const StoredString PortalHost{{u"Settings", u"PortalHost", "PortalStartPage", "the user, by hand"}};
+const StoredInteger PageZoom{{u"Settings", u"PageZoom", "KeepPageZoom", "KeepPageZoom"},
+                             100,
+                             WebBrowserControl::kZoomSteps.front(),
+                             WebBrowserControl::kZoomSteps.back(),
+                             {WebBrowserControl::kZoomSteps.begin(), WebBrowserControl::kZoomSteps.end()}};
 
 } // namespace Stored

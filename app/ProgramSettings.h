@@ -9,5 +9,7 @@ namespace Stored {
 extern const StoredInteger ApplicationLook;
 // The portal's host (with an optional port) in the key "Settings", over the built-in one.
 extern const StoredString PortalHost;
+// The zoom of the portal's pages, in percent: one of the browser's steps.
+extern const StoredInteger PageZoom;
 
 } // namespace Stored

@@ -1,6 +1,7 @@
 #include "TavelinView.h"
 #include "AfxWin.h"
 #include "ContextMenuManager.h"
+#include "PageZoom.h"
 #include "StartPage.h"
 #include "WinAppEx.h"
 #include "WndMessages.h"
@@ -42,6 +43,7 @@ void CTavelinView::OnInitialUpdate()
     CHtmlView::OnInitialUpdate();
     if (IWebBrowser2* browser = GetBrowser())
         browser->put_Silent(VARIANT_TRUE);
+    KeepPageZoom(GetBrowserControl());
     Navigate2(PortalStartPage(), 0, QString(), QString());
 }
 

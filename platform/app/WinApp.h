@@ -39,6 +39,11 @@ public:
         const QString key = ProfileSectionPath(value.place.key.toString());
         return key.isEmpty() ? value.from(nullptr) : CSettingsStore::ReadValueAt(key, value);
     }
+    template <typename Declared, typename T> bool WriteProfileValue(const Declared& value, const T& v)
+    {
+        const QString key = ProfileSectionPath(value.place.key.toString());
+        return !key.isEmpty() && CSettingsStore::WriteValueAt(key, value, v);
+    }
     // Without an entry the whole section goes; with an entry but no value, the entry goes.
     bool WriteProfileString(const QString& lpszSection, const QString& lpszEntry, const QString& lpszValue);
     void LoadStdProfileSettings(UINT nMaxMRU = 4);

@@ -1,11 +1,12 @@
 #include "HostedWebView.h"
-#include "WebBrowserPage.h"
+#include "WebBrowserControl.h"
 #include "Wnd.h"
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -72,6 +73,16 @@ bool HostedWebView::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && event->spontaneous())
         if (auto* shown = qobject_cast<WebBrowserPage*>(page()))
             shown->noteUserInput();
+    if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->modifiers() == Qt::ControlModifier)
+        if (WebBrowserControl* control = WebBrowserControl::showing(page())) {
+            constexpr int notch = 120;
+            m_zoomWheel += static_cast<QWheelEvent*>(event)->angleDelta().y();
+            for (; m_zoomWheel >= notch; m_zoomWheel -= notch)
+                control->zoomBy(1);
+            for (; m_zoomWheel <= -notch; m_zoomWheel += notch)
+                control->zoomBy(-1);
+            return true;
+        }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         m_menuKeyPressed = key->key() == Qt::Key_Menu

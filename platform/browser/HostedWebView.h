@@ -23,4 +23,6 @@ private:
     // request comes from the keyboard, though the engine gives it a pointer position.
     bool m_menuKeyPressed = false;
     bool m_requestPending = false;
+    // Ctrl and the wheel zoom the page a step for each notch, however finely the wheel turns.
+    int m_zoomWheel = 0;
 };

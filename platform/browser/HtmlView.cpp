@@ -62,6 +62,15 @@ IWebBrowser2* CHtmlView::GetBrowser() const { return m_wndBrowser ? m_pBrowserAp
 
 WebBrowserControl* CHtmlView::GetBrowserControl() const { return m_wndBrowser.data(); }
 
+bool CHtmlView::PreTranslateMessage(MSG* pMsg)
+{
+    for (CFrameWnd* pFrame = GetParentFrame(); pFrame; pFrame = pFrame->GetParentFrame()) {
+        if (pFrame->PreTranslateMessage(pMsg))
+            return true;
+    }
+    return m_wndBrowser && m_wndBrowser->TranslateAccelerator(pMsg) == S_OK;
+}
+
 void CHtmlView::Navigate2(const QString& lpszURL, DWORD dwFlags, const QString& lpszTargetFrameName,
                           const QString& lpszHeaders)
 {

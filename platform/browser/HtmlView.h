@@ -16,6 +16,8 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     bool PreCreateWindow(CREATESTRUCT& cs) override;
+    // Each parent frame's accelerators first, then the control's own keys.
+    bool PreTranslateMessage(MSG* pMsg) override;
 
     // The control's browser interface; null while the view has no control.
     IWebBrowser2* GetBrowser() const;

@@ -10,6 +10,7 @@ NewBrowserWindow::NewBrowserWindow(WebBrowserControl* opener)
     setAttribute(Qt::WA_DeleteOnClose);
     page()->setSilent(opener->page()->isSilent());
     page()->setOpener(opener->page());
+    setZoomPercent(opener->zoomPercent());
     cascadeFrom(opener->window());
     resize(opener->size());
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);

@@ -1,16 +1,24 @@
 #include "WebBrowserControl.h"
+#include "BrowserKeys.h"
 #include "BrowserProfile.h"
 #include "CrashedPageReloader.h"
+#include "FindInPageDialog.h"
 #include "FreedMemoryReturn.h"
 #include "FullScreenMode.h"
 #include "HungPageGuard.h"
 #include "NewBrowserWindow.h"
 #include "WebBrowserEventSource.h"
 #include "WebBrowserPage.h"
+#include "AcceleratorTable.h"
+#include "VirtualKeys.h"
+#include "Wnd.h"
 #include <QApplication>
 #include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 WebBrowserControl::WebBrowserControl(QWidget* parent)
     : HostedWebView(parent)
@@ -120,6 +128,102 @@ HRESULT WebBrowserControl::get_Document(IHTMLDocument2** ppDocument)
     const bool hasDocument = url.isValid() && !url.isEmpty();
     *ppDocument = hasDocument ? &control->m_document : nullptr;
     return hasDocument ? S_OK : S_FALSE;
+}
+
+HRESULT WebBrowserControl::TranslateAccelerator(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
+        return S_FALSE;
+    const std::optional<BrowserKey> key = AfxBrowserKeyFor(UINT(pMsg->wParam), AfxModifierFlags(pMsg->modifiers));
+    if (!key)
+        return S_FALSE;
+    // The key is for the control whose page the widget shows: this one's, one of a window it
+    // opened, or its page shown full screen.
+    for (QWidget* widget = pMsg->hwnd; widget; widget = widget->parentWidget()) {
+        if (auto* view = qobject_cast<QWebEngineView*>(widget))
+            if (WebBrowserControl* control = showing(view->page()))
+                return control->carryOutKey(*key) ? S_OK : S_FALSE;
+    }
+    return S_FALSE;
+}
+
+bool WebBrowserControl::carryOutKey(BrowserKey key)
+{
+    switch (key) {
+    case BrowserKey::Reload:
+        Refresh();
+        return true;
+    case BrowserKey::ReloadFromServer:
+        carryOut([this] { m_page->triggerAction(QWebEnginePage::ReloadAndBypassCache); });
+        return true;
+    case BrowserKey::Back:
+        GoBack();
+        return true;
+    case BrowserKey::Forward:
+        GoForward();
+        return true;
+    case BrowserKey::Stop:
+        // Without a load to stop, Escape is the page's.
+        if (!m_page->isLoading())
+            return false;
+        m_page->triggerAction(QWebEnginePage::Stop);
+        return true;
+    case BrowserKey::ZoomIn:
+        zoomBy(1);
+        return true;
+    case BrowserKey::ZoomOut:
+        zoomBy(-1);
+        return true;
+    case BrowserKey::ZoomReset:
+        setZoomPercent(100);
+        m_page->say(u"缩放 100%"_s);
+        return true;
+    case BrowserKey::Find:
+    case BrowserKey::FindNext:
+    case BrowserKey::FindPrevious:
+        find(key);
+        return true;
+    case BrowserKey::CloseWindow:
+        // The main window is closed by its own means; Ctrl+W there is the page's.
+        if (!isWindow())
+            return false;
+        close();
+        return true;
+    }
+    return false;
+}
+
+void WebBrowserControl::find(BrowserKey key)
+{
+    if (!m_findBox)
+        m_findBox = std::make_unique<FindInPageDialog>(m_page);
+    if (key == BrowserKey::Find || !m_findBox->FindAgain(key == BrowserKey::FindPrevious))
+        m_findBox->ShowOver(window());
+}
+
+void WebBrowserControl::setZoomPercent(int percent)
+{
+    if (std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end() || percent == m_zoomPercent)
+        return;
+    m_zoomPercent = percent;
+    m_page->setZoomFactor(percent / 100.0);
+    emit zoomChanged(percent);
+}
+
+void WebBrowserControl::zoomBy(int direction)
+{
+    const auto next = direction > 0 ? std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), m_zoomPercent)
+                                    : std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), m_zoomPercent);
+    if (direction > 0 && next != kZoomSteps.end())
+        setZoomPercent(*next);
+    else if (direction < 0 && next != kZoomSteps.begin())
+        setZoomPercent(*std::prev(next));
+    m_page->say(u"缩放 %1%"_s.arg(m_zoomPercent));
+}
+
+WebBrowserControl* WebBrowserControl::showing(QWebEnginePage* page)
+{
+    return page ? qobject_cast<WebBrowserControl*>(page->parent()) : nullptr;
 }
 
 WebBrowserControl* WebBrowserControl::activeControl()

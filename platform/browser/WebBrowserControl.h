@@ -5,9 +5,15 @@
 #include "HtmlDocument.h"
 #include "WebBrowser.h"
 #include "WebBrowserPage.h"
+#include <array>
 #include <functional>
+#include <memory>
+
+struct MSG;
+enum class BrowserKey;
 
 class CrashedPageReloader;
+class FindInPageDialog;
 class FullScreenMode;
 class HungPageGuard;
 class QWebEngineNewWindowRequest;
@@ -30,11 +36,32 @@ public:
     // it is the active window, else this control's own (also while it is full screen).
     HRESULT get_Document(IHTMLDocument2** ppDocument) override;
 
+    // The control's own keys (reload, history, stop, zoom, find), for a key that went to this
+    // control's page or to that of a window it opened; S_OK when the key was taken.
+    HRESULT TranslateAccelerator(const MSG* pMsg);
+
+    // The zoom of the page, in the steps a browser takes.
+    static constexpr std::array kZoomSteps{25, 33, 50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400, 500};
+    int zoomPercent() const { return m_zoomPercent; }
+    // One of kZoomSteps; any other value is ignored.
+    void setZoomPercent(int percent);
+    // The next step in or (direction < 0) out, said in the host's status text.
+    void zoomBy(int direction);
+
+    // The control whose page this is.
+    static WebBrowserControl* showing(QWebEnginePage* page);
+
     // This control's own page, wherever it is shown. QWebEngineView::page() would make a new,
     // empty page while this one is shown full screen, in a view of its own.
     WebBrowserPage* page() const { return m_page; }
 
+signals:
+    void zoomChanged(int percent);
+
 private:
+    bool carryOutKey(BrowserKey key);
+    // Shows the Find box, or finds again with it once it holds something.
+    void find(BrowserKey key);
     // Starts what the user asked of the page, which neither a renderer that ended again and
     // again nor one that no longer answers keeps from being carried out.
     void carryOut(const std::function<void()>& request);
@@ -47,4 +74,6 @@ private:
     FullScreenMode* m_fullScreen;
     CrashedPageReloader* m_reloader;
     HungPageGuard* m_hungGuard;
+    int m_zoomPercent = 100;
+    std::unique_ptr<FindInPageDialog> m_findBox;
 };

@@ -2,6 +2,7 @@
 #include "WebBrowser.h"
 #include "WebBrowserPage.h"
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -9,11 +10,20 @@ WebBrowserEventSource::WebBrowserEventSource(WebBrowserPage* page)
     : QObject(page)
     , m_page(page)
 {
-    connect(page, &QWebEnginePage::linkHovered, this, &WebBrowserEventSource::raiseStatusText);
+    // A hovered link's address shows while the pointer is on it; then the load under way, if any.
+    connect(page, &QWebEnginePage::linkHovered, this, [this](const QString& url) {
+        raiseStatusText(url.isEmpty() && m_page->isLoading() ? m_loadingText : url);
+    });
     connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        raiseStatusText(u"正在打开网页 "_s + m_page->requestedUrl().toString() + u"..."_s);
         if (DWebBrowserEvents2* sink = m_page->eventSink())
             sink->DownloadBegin();
+    });
+    // The page being opened, which is the link followed: requestedUrl() stays the first page's.
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        m_loadingText = u"正在打开网页 "_s + info.url().toString() + u"..."_s;
+        raiseStatusText(m_loadingText);
     });
     connect(page, &QWebEnginePage::loadProgress, this, [this](int progress) {
         if (DWebBrowserEvents2* sink = m_page->eventSink())

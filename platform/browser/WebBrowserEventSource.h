@@ -2,6 +2,7 @@
 // host that the page's event sink names, from the page's signals.
 #pragma once
 #include <QObject>
+#include <QString>
 
 class WebBrowserPage;
 
@@ -15,4 +16,5 @@ private:
     void raiseLoadFinished(bool ok);
 
     WebBrowserPage* m_page;
+    QString m_loadingText;
 };

@@ -57,8 +57,6 @@ WebBrowserPage::WebBrowserPage(QObject* parent)
         if (m_silent)
             error.rejectCertificate();
     });
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
-    connect(this, &QWebEnginePage::loadFinished, this, [this] { m_loading = false; });
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus || info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
             loadEnded(info);
@@ -77,7 +75,7 @@ void WebBrowserPage::say(const QString& text)
     };
     raise();
     disconnect(m_sayAfterLoad);
-    if (m_loading)
+    if (isLoading())
         m_sayAfterLoad = connect(this, &QWebEnginePage::loadFinished, this, raise, Qt::SingleShotConnection);
 }
 

@@ -58,7 +58,6 @@ private:
     bool m_silent = false;
     DWebBrowserEvents2* m_sink = nullptr;
     QPointer<WebBrowserPage> m_opener;
-    bool m_loading = false;
     QMetaObject::Connection m_sayAfterLoad;
     QElapsedTimer m_sinceUserInput;
     QUrl m_userNavigation;    // the latest navigation the user started, as it was redirected

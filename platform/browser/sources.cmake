@@ -1,9 +1,11 @@
 target_sources(tavelin_platform_browser PRIVATE
+    browser/BrowserKeys.cpp browser/BrowserKeys.h
     browser/BrowserProfile.cpp browser/BrowserProfile.h
     browser/CrashedPageReloader.cpp browser/CrashedPageReloader.h
     browser/DownloadSaver.cpp browser/DownloadSaver.h
     browser/FreedMemoryReturn.cpp browser/FreedMemoryReturn.h
     browser/FullScreenMode.cpp browser/FullScreenMode.h
+    browser/FindInPageDialog.cpp browser/FindInPageDialog.h
     browser/FullScreenWindow.cpp browser/FullScreenWindow.h
     browser/HostedWebView.cpp browser/HostedWebView.h
     browser/HtmlDocument.cpp browser/HtmlDocument.h

@@ -27,8 +27,17 @@ constexpr DWORD SS_NOPREFIX = 0x0080;
 // Button styles and notifications
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_RADIOBUTTON = 0x0004;
+constexpr DWORD BS_GROUPBOX = 0x0007;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr WORD BN_CLICKED = 0;
+
+// Edit control styles and notifications
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr WORD EN_CHANGE = 0x0300;
 
 constexpr WPARAM MAKEWPARAM(int lo, int hi)
 {

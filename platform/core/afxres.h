@@ -53,6 +53,14 @@
 #define AFX_IDS_SCTASKLIST 0xEF13
 #define AFX_IDS_MDICHILD 0xEF1F
 
+// The web browser control's Find box (in the framework's resources, in Chinese), with the
+// identifiers the system's own Find dialog gives its controls
+#define AFX_IDD_FIND_IN_PAGE 30830
+#define AFX_IDC_FIND_WHAT 0x0480
+#define AFX_IDC_FIND_MATCH_CASE 0x0411
+#define AFX_IDC_FIND_UP 0x0420
+#define AFX_IDC_FIND_DOWN 0x0421
+
 // Strings of the framework itself (in the framework's resources, in English)
 #define AFX_IDS_UNTITLED 0xF003
 #define AFX_IDP_FAILED_TO_OPEN_DOC 0xF101

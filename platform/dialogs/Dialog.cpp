@@ -121,12 +121,14 @@ QList<QWidget*> CDialog::CreateControls(const CDialogTemplate& dlg, const CDialo
     QWidget* firstStop = nullptr;
     for (const CDialogItemTemplate& item : dlg.items) {
         const QRect rect = units.toPixels(item.rect);
-        QWidget* control = AfxCreateDialogControl(item, rect, window, [this](WORD nID) {
-            SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED));
+        QWidget* control = AfxCreateDialogControl(item, rect, window, [this](WORD nID, WORD nCode) {
+            SendMessage(WM_COMMAND, MAKEWPARAM(nID, nCode));
         });
         if (!control)
             return {};
         controls << control;
+        if (item.id != DWORD(-1) && item.id != 0xFFFF)
+            m_items.insert(int(item.id), control);
         if (!firstStop && (item.style & WS_TABSTOP) && control->isEnabled())
             firstStop = control;
     }
@@ -145,6 +147,21 @@ void CDialog::LoadDynamicLayout(const QList<QWidget*>& controls)
         layout->AddItem(controls[i], (*entries)[i]);
     m_pDynamicLayout = layout;
 }
+
+bool CDialog::CreateModeless(QWidget* owner)
+{
+    const std::optional<CDialogTemplate> dlg = AfxLoadDialogTemplate(m_nIDTemplate);
+    if (!dlg || GetSafeHwnd() || !CreateFromTemplate(*dlg, owner))
+        return false;
+    QWidget* window = GetSafeHwnd();
+    if (owner && owner->windowHandle()) {
+        window->setWindowIcon(owner->windowIcon());
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    return true;
+}
+
+QWidget* CDialog::GetDlgItem(int nID) const { return m_items.value(nID); }
 
 QWidget* CDialog::CreateWidget(const CREATESTRUCT&, QWidget* parent) { return new DialogWindow(this, parent); }
 

@@ -6,6 +6,7 @@
 #include "MFCDynamicLayout.h"
 #include "Wnd.h"
 
+#include <QHash>
 #include <QPointer>
 
 class QEventLoop;
@@ -24,8 +25,15 @@ public:
     // Creates the dialog, runs it until it ends, destroys its window; the result given to
     // EndDialog, or -1 when the template is missing or cannot be made into a dialog.
     virtual INT_PTR DoModal();
-    // Ends the running dialog with nResult as DoModal's result.
+    // Ends the running dialog with nResult as DoModal's result; a dialog without a loop of its
+    // own is hidden, to be shown again.
     void EndDialog(int nResult);
+    // Creates the dialog without a loop of its own, over owner's window and owned by it, hidden
+    // until it is shown; false when its template is missing or cannot be made into a dialog.
+    bool CreateModeless(QWidget* owner);
+
+    // The control with this identifier; null if the dialog has none.
+    QWidget* GetDlgItem(int nID) const;
 
     // After the controls are made and before the dialog shows.
     virtual bool OnInitDialog();
@@ -55,4 +63,5 @@ private:
     QEventLoop* m_pModalLoop = nullptr;
     int m_nModalResult = -1;
     QPointer<CMFCDynamicLayout> m_pDynamicLayout;
+    QHash<int, QPointer<QWidget>> m_items;
 };

@@ -3,8 +3,12 @@
 #include "Icon.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 using namespace Qt::StringLiterals;
@@ -79,19 +83,56 @@ QWidget* createStatic(const CDialogItemTemplate& item, const QRect& rect, QWidge
     return label;
 }
 
+// A push button, a check box, a radio button (those of one group exclude each other, as the
+// dialog's children) or a group box.
+QAbstractButton* createCheckable(DWORD type, const QString& text, QWidget* dialog)
+{
+    switch (type) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON: {
+        auto* button = new QPushButton(text, dialog);
+        button->setDefault(type == BS_DEFPUSHBUTTON);
+        return button;
+    }
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+        return new QCheckBox(text, dialog);
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return new QRadioButton(text, dialog);
+    default:
+        return nullptr;
+    }
+}
+
 QWidget* createButton(const CDialogItemTemplate& item, const QRect& rect, QWidget* dialog,
-                      const std::function<void(WORD)>& onClicked)
+                      const std::function<void(WORD, WORD)>& onNotify)
 {
     const DWORD type = item.style & BS_TYPEMASK;
-    if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON)
+    if (type == BS_GROUPBOX) {
+        auto* group = new QGroupBox(titleText(item), dialog);
+        group->setGeometry(rect);
+        return group;
+    }
+    QAbstractButton* button = createCheckable(type, titleText(item), dialog);
+    if (!button)
         return nullptr;
-    auto* button = new QPushButton(titleText(item), dialog);
-    button->setDefault(type == BS_DEFPUSHBUTTON);
     button->setGeometry(rect);
     button->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     const WORD nID = static_cast<WORD>(item.id);
-    QObject::connect(button, &QPushButton::clicked, button, [onClicked, nID] { onClicked(nID); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [onNotify, nID] { onNotify(nID, BN_CLICKED); });
     return button;
+}
+
+QWidget* createEdit(const CDialogItemTemplate& item, const QRect& rect, QWidget* dialog,
+                    const std::function<void(WORD, WORD)>& onNotify)
+{
+    auto* edit = new QLineEdit(dialog);
+    edit->setGeometry(rect);
+    edit->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+    const WORD nID = static_cast<WORD>(item.id);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [onNotify, nID] { onNotify(nID, EN_CHANGE); });
+    return edit;
 }
 
 } // namespace
@@ -113,7 +154,7 @@ QString AfxPrefixedTextToRichText(const QString& text)
 }
 
 QWidget* AfxCreateDialogControl(const CDialogItemTemplate& item, const QRect& rect, QWidget* dialog,
-                                const std::function<void(WORD nID)>& onClicked)
+                                const std::function<void(WORD nID, WORD nCode)>& onNotify)
 {
     QWidget* control = nullptr;
     switch (classAtom(item.windowClass)) {
@@ -121,7 +162,10 @@ QWidget* AfxCreateDialogControl(const CDialogItemTemplate& item, const QRect& re
         control = createStatic(item, rect, dialog);
         break;
     case AFX_CLASS_BUTTON:
-        control = createButton(item, rect, dialog, onClicked);
+        control = createButton(item, rect, dialog, onNotify);
+        break;
+    case AFX_CLASS_EDIT:
+        control = createEdit(item, rect, dialog, onNotify);
         break;
     default:
         break;

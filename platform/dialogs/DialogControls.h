@@ -1,4 +1,5 @@
-// The controls of dialog templates as widgets: static texts and icons, push buttons.
+// The controls of dialog templates as widgets: static texts and icons, push buttons, check
+// boxes, radio buttons and group boxes, single-line edits.
 #pragma once
 
 #include "DialogTemplate.h"
@@ -13,7 +14,8 @@ class QWidget;
 // character, two make one), as rich text.
 QString AfxPrefixedTextToRichText(const QString& text);
 
-// Creates the control of item in dialog at rect (pixels); a push button reports its clicks to
-// onClicked with its identifier. Null for a class or kind of control that is not supported.
+// Creates the control of item in dialog at rect (pixels); a control reports to onNotify with its
+// identifier and what happened (BN_CLICKED, EN_CHANGE). Null for a class or kind of control
+// that is not supported.
 QWidget* AfxCreateDialogControl(const CDialogItemTemplate& item, const QRect& rect, QWidget* dialog,
-                                const std::function<void(WORD nID)>& onClicked);
+                                const std::function<void(WORD nID, WORD nCode)>& onNotify);

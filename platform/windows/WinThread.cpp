@@ -24,12 +24,12 @@ int CWinThread::ExitInstance() { return m_nExitCode; }
 
 bool CWinThread::PreTranslateMessage(MSG* pMsg)
 {
-    // Offered to the window the event is for, then to each of its parents.
-    CWnd* pMainWnd = GetMainWnd();
+    // Offered to the window the event is for, then to each of its parents up to its top-level
+    // window: the keys of a dialog are the dialog's, never its owner's accelerators.
     for (CWnd* pWnd = CWnd::FromWidgetOrAncestor(pMsg->hwnd); pWnd; pWnd = pWnd->GetParent()) {
         if (pWnd->PreTranslateMessage(pMsg))
             return true;
-        if (pWnd == pMainWnd)
+        if (pWnd == GetMainWnd() || (pWnd->GetSafeHwnd() && pWnd->GetSafeHwnd()->isWindow()))
             return false;
     }
     return false;
