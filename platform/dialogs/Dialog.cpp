@@ -153,10 +153,11 @@ bool CDialog::CreateModeless(QWidget* owner)
     const std::optional<CDialogTemplate> dlg = AfxLoadDialogTemplate(m_nIDTemplate);
     if (!dlg || GetSafeHwnd() || !CreateFromTemplate(*dlg, owner))
         return false;
+    // A window of the owner's, which goes with it; the window manager keeps it over the owner.
     QWidget* window = GetSafeHwnd();
-    if (owner && owner->windowHandle()) {
+    if (owner) {
+        window->setParent(owner, window->windowFlags());
         window->setWindowIcon(owner->windowIcon());
-        window->windowHandle()->setTransientParent(owner->windowHandle());
     }
     return true;
 }

@@ -277,9 +277,15 @@ QStringList LoopbackHttpServer::requests() const
     return m_requests;
 }
 
+QByteArrayList LoopbackHttpServer::requestHeaders() const
+{
+    return m_requestHeaders;
+}
+
 void LoopbackHttpServer::clearRequests()
 {
     m_requests.clear();
+    m_requestHeaders.clear();
 }
 
 void LoopbackHttpServer::acceptConnections()
@@ -321,6 +327,7 @@ bool LoopbackHttpServer::answer(QTcpSocket* socket, const QByteArray& header)
     const QString method = QString::fromLatin1(request->method);
     const QString target = QString::fromLatin1(request->target);
     m_requests.append(method + u' ' + target);
+    m_requestHeaders.append(header);
     emit requestReceived(method, target);
 
     const auto route = m_routes.constFind(decodedPathOf(request->target));

@@ -32,6 +32,8 @@ public:
 
     // Request lines in the order received, e.g. "GET /?re=app&ver=1.0".
     QStringList requests() const;
+    // The whole header of each request, in the same order.
+    QByteArrayList requestHeaders() const;
     void clearRequests();
 
 signals:
@@ -53,6 +55,7 @@ private:
     QHash<QString, Route> m_routes;
     QHash<QTcpSocket*, QByteArray> m_pending;  // bytes of a request header not yet complete
     QStringList m_requests;
+    QByteArrayList m_requestHeaders;
     // Declared last so that it goes first: its sockets may still report a disconnection
     // while they are destroyed, and those reports touch the members above.
     QTcpServer m_server;

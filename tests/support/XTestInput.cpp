@@ -182,6 +182,17 @@ void doubleClickAtOnce(const QPoint& screenPos, Qt::MouseButton which)
     settle(60);
 }
 
+void wheel(const QPoint& screenPos, int notches)
+{
+    moveTo(screenPos);
+    const unsigned int way = notches > 0 ? Button4 : Button5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(input(), way, True, CurrentTime);
+        XTestFakeButtonEvent(input(), way, False, CurrentTime);
+    }
+    settle(60);
+}
+
 void keyClick(unsigned long keysym) { keyChord({keysym}); }
 
 void keyChord(const QList<unsigned long>& keysyms)

@@ -16,6 +16,8 @@ void click(const QPoint& screenPos, int count = 1, Qt::MouseButton button = Qt::
 // Double-clicks the button at screenPos in one burst, so that the program reads the second
 // click before it can answer the first (with a menu, say).
 void doubleClickAtOnce(const QPoint& screenPos, Qt::MouseButton button);
+// Turns the wheel at screenPos by notches, away from the user (up) when positive.
+void wheel(const QPoint& screenPos, int notches);
 // A keysym such as XK_Menu.
 void keyClick(unsigned long keysym);
 // Presses the keys in order and releases them in reverse, as a user types Ctrl+V.
