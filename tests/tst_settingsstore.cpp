@@ -390,6 +390,16 @@ void TestSettingsStore::readsWindowsExport_data()
         << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(crlf));
     QTest::newRow("UTF-8, LF") << text.toUtf8();
     QTest::newRow("UTF-8 with BOM, CRLF") << QByteArray("\xef\xbb\xbf" + crlf.toUtf8());
+    // The older export format, which older guides and tools write: plain text of the system's
+    // code page, here UTF-8 or the Chinese GB 18030.
+    QString older = crlf;
+    older.replace(u"Windows Registry Editor Version 5.00"_s, u"REGEDIT4"_s);
+    QTest::newRow("REGEDIT4, UTF-8") << older.toUtf8();
+    QStringEncoder gb18030("GB18030");
+    QVERIFY(gb18030.isValid());
+    const QByteArray legacy = gb18030.encode(older);
+    QVERIFY(legacy != older.toUtf8());
+    QTest::newRow("REGEDIT4, GB 18030") << legacy;
 }
 
 void TestSettingsStore::readsWindowsExport()

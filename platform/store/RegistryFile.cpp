@@ -10,20 +10,30 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto kHeader = u"Windows Registry Editor Version 5.00"_s;
+// The header of the older export format: plain text in the system's code page.
+const auto kOlderHeader = "REGEDIT4"_ba;
 // Windows ends a hex line once it reaches this column, so exports stay within 80 columns.
 constexpr qsizetype kHexLineEnd = 77;
 const auto kHexIndent = u"  "_s;
 
-std::optional<QString> decode(const QByteArray& bytes)
+std::optional<QString> decodeAs(QStringDecoder decoder, const QByteArray& bytes)
 {
-    const bool bUtf16 = bytes.startsWith("\xff\xfe");
-    QStringDecoder decoder(bUtf16 ? QStringDecoder::Utf16LE : QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless);
     // The decoder drops the byte-order mark itself.
     QString text = decoder.decode(bytes);
     // A lone surrogate would turn into another character when the file is saved as UTF-8.
     if (decoder.hasError() || !text.isValidUtf16())
         return std::nullopt;
+    return text;
+}
+
+std::optional<QString> decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xff\xfe"))
+        return decodeAs(QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless), bytes);
+    const auto text = decodeAs(QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless), bytes);
+    // The older format's text is of the system's code page; on a Chinese system, GB 18030.
+    if (!text && bytes.startsWith(kOlderHeader))
+        return decodeAs(QStringDecoder("GB18030", QStringDecoder::Flag::Stateless), bytes);
     return text;
 }
 
@@ -172,7 +182,7 @@ std::optional<CRegistryHive> CRegistryFile::parse(const QByteArray& bytes, QStri
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
-    if (lines.first() != kHeader)
+    if (lines.first() != kHeader && lines.first() != QLatin1StringView(kOlderHeader))
         return fail(0, u"missing header line"_s);
 
     CRegistryHive hive;
