@@ -7,6 +7,7 @@
 #include "BuiltProgram.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
+#include "ProcessEnds.h"
 #include "ProfileStore.h"
 #include "TavelinApp.h"
 #include "WebBrowserControl.h"
@@ -16,6 +17,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -53,6 +56,8 @@ private slots:
     void twoInstancesAtOnce();
     void unusableProfileFallsBack_data();
     void unusableProfileFallsBack();
+    void unsavableSettingsAreSaid_data();
+    void unsavableSettingsAreSaid();
 
 private:
     // Starts the built program on the portal and waits until its member has signed in.
@@ -119,7 +124,7 @@ void TestBrowserProfile::memberIsRememberedAfterTheCloseBox()
     QVERIFY(startSignedIn(first, &window));
     QVERIFY(count(kFirstVisit) == 1);
     XTestInput::requestClose(window);
-    QVERIFY(BuiltProgram::ends(first));
+    QVERIFY(ProcessEnds(first));
     QCOMPARE(first.exitCode(), 0);
 
     // The lasting cookie and the stored value are back; the session's cookie is not.
@@ -147,7 +152,7 @@ void TestBrowserProfile::sessionEndClosesAsTheCloseBox()
     WindowManagerRequests::move(window, dropped);
     QTRY_VERIFY_WITH_TIMEOUT((WindowManagerRequests::clientOrigin(window) - dropped).manhattanLength() < 60, 10000);
     ::kill(pid_t(first.processId()), signal);
-    QVERIFY(BuiltProgram::ends(first));
+    QVERIFY(ProcessEnds(first));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
 
@@ -176,8 +181,8 @@ void TestBrowserProfile::twoInstancesAtOnce()
 
     XTestInput::requestClose(firstWindows.first());
     XTestInput::requestClose(secondWindow);
-    QVERIFY(BuiltProgram::ends(first));
-    QVERIFY(BuiltProgram::ends(second));
+    QVERIFY(ProcessEnds(first));
+    QVERIFY(ProcessEnds(second));
     QCOMPARE(first.exitCode(), 0);
     QCOMPARE(second.exitCode(), 0);
 
@@ -209,7 +214,7 @@ void TestBrowserProfile::unusableProfileFallsBack()
     unsigned long window = 0;
     QVERIFY(startSignedIn(first, &window));
     XTestInput::requestClose(window);
-    QVERIFY(BuiltProgram::ends(first));
+    QVERIFY(ProcessEnds(first));
 
     const QString path = BrowserProfile::storagePath() + (file.isEmpty() ? QString() : u'/' + file);
     if (file.isEmpty())
@@ -235,6 +240,35 @@ void TestBrowserProfile::unusableProfileFallsBack()
     // Nothing the member had is gone or changed.
     QVERIFY(damaged.open(QIODevice::ReadOnly));
     QCOMPARE(damaged.readAll(), bytes);
+}
+
+void TestBrowserProfile::unsavableSettingsAreSaid_data()
+{
+    QTest::addColumn<bool>("configIsAFile"); // else the store's own folder is one
+    QTest::newRow("the settings folder is a file") << true;
+    QTest::newRow("the store's folder is a file") << false;
+}
+
+// As the profile's, the store's trouble is said once the page is there: the settings of this
+// run will not last.
+void TestBrowserProfile::unsavableSettingsAreSaid()
+{
+    QFETCH(bool, configIsAFile);
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", config); });
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (configIsAFile) {
+        QFile file(dir.filePath(u"config"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(file.fileName()));
+    } else {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        QFile file(QFileInfo(ProfileStore::fileIn()).path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(m_session->start());
+    QTRY_VERIFY2_WITH_TIMEOUT(statusText().startsWith(u"设置无法保存：无法创建文件夹"_s), qPrintable(statusText()), 30000);
 }
 
 QTEST_MAIN(TestBrowserProfile)

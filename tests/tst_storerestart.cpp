@@ -6,6 +6,7 @@
 #include "MFCVisualManagers.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
+#include "ProcessEnds.h"
 #include "ProfileStore.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
@@ -93,7 +94,7 @@ bool startInstance(QProcess& process, Instance& instance, UINT style = 0)
 // Waits for an instance whose window was closed to end as a closed program ends.
 void verifyEndsNormally(QProcess& process)
 {
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(ProcessEnds(process, 60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }

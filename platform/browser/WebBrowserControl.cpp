@@ -7,6 +7,7 @@
 #include "FullScreenMode.h"
 #include "HungPageGuard.h"
 #include "NewBrowserWindow.h"
+#include "SettingsStore.h"
 #include "WebBrowserEventSource.h"
 #include "WebBrowserPage.h"
 #include "AcceleratorTable.h"
@@ -46,12 +47,18 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
     });
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { openNewWindow(request); });
-    // Said once the first page is there, so that the engine's own loading texts do not hide it.
-    if (const QString reason = BrowserProfile::fallbackReason(); !reason.isEmpty())
-        connect(m_page, &QWebEnginePage::loadFinished, this, [this, reason] {
-            if (DWebBrowserEvents2* sink = m_page->eventSink())
-                sink->StatusTextChange(reason);
-        }, Qt::SingleShotConnection);
+    // What will not last beyond this run, said once the first page is there, so that the
+    // engine's own loading texts do not hide it.
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
+        QStringList lost;
+        if (const QString store = CSettingsStore::LastSaveProblem(); !store.isEmpty())
+            lost << u"设置无法保存：%1。"_s.arg(store);
+        if (const QString profile = BrowserProfile::fallbackReason(); !profile.isEmpty())
+            lost << profile;
+        DWebBrowserEvents2* sink = m_page->eventSink();
+        if (sink && !lost.isEmpty())
+            sink->StatusTextChange(lost.join(u' '));
+    }, Qt::SingleShotConnection);
 }
 
 WebBrowserControl::~WebBrowserControl()

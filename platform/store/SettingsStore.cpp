@@ -42,6 +42,8 @@ bool CSettingsStore::OpenKey(const QString& strPath, bool bCreate)
     return true;
 }
 
+QString CSettingsStore::LastSaveProblem() { return CStoreFile::LastSaveProblem(); }
+
 void CSettingsStore::Close()
 {
     if (isWritable() && !m_file->save())

@@ -22,6 +22,10 @@ public:
     CSettingsStore(const CSettingsStore&) = delete;
     CSettingsStore& operator=(const CSettingsStore&) = delete;
 
+    // For the user, why the settings could not be saved the last time they were; empty while
+    // they are saved.
+    static QString LastSaveProblem();
+
     // Paths are below HKEY_CURRENT_USER, '\' separated, e.g. "SOFTWARE\<registry key>\<profile>\Workspace".
     virtual bool CreateKey(const QString& strPath);
     virtual bool Open(const QString& strPath);

@@ -76,33 +76,49 @@ bool CStoreFile::save()
     if (m_pending.isEmpty() || m_nBatches > 0)
         return true;
     const QString strPath = m_location.filePath();
-    if (!QDir().mkpath(QFileInfo(strPath).absolutePath())) {
-        qWarning("settings store: cannot create the folder of %ls", qUtf16Printable(strPath));
-        return false;
-    }
+    const QString folder = QDir::toNativeSeparators(QFileInfo(strPath).absolutePath());
+    if (!QDir().mkpath(QFileInfo(strPath).absolutePath()))
+        return failedSave(u"cannot create the folder of %1"_s.arg(strPath), u"无法创建文件夹 %1"_s.arg(folder));
     QLockFile lock(strPath + u".lock"_s);
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) {
-        qWarning("settings store: %ls stays locked by another instance", qUtf16Printable(strPath));
-        return false;
+        if (lock.error() == QLockFile::LockFailedError)
+            return failedSave(u"%1 stays locked by another instance"_s.arg(strPath),
+                              u"另一个 Quillora影视大全 窗口一直在保存设置"_s);
+        return failedSave(u"cannot create the lock file beside %1 (the folder may be read-only)"_s.arg(strPath),
+                          u"无法写入文件夹 %1"_s.arg(folder));
     }
     // Another instance may have saved since this one last read the file.
     const DiskState disk = readDisk(strPath);
-    if (!disk.hive && !(disk.bUnparsable && keepUnreadable(strPath, disk.strError))) {
-        qWarning("settings store: not overwriting %ls: %ls", qUtf16Printable(strPath), qUtf16Printable(disk.strError));
-        return false;
-    }
+    if (!disk.hive && !(disk.bUnparsable && keepUnreadable(strPath, disk.strError)))
+        return failedSave(u"not overwriting %1: %2"_s.arg(strPath, disk.strError),
+                          u"无法读取设置文件 %1，未覆盖它"_s.arg(QDir::toNativeSeparators(strPath)));
     const CRegistryHive merged = withPending(disk.hive.value_or(CRegistryHive()));
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || file.write(CRegistryFile::format(merged)) < 0 || !file.commit()) {
-        qWarning("settings store: cannot write %ls: %ls", qUtf16Printable(strPath), qUtf16Printable(file.errorString()));
-        return false;
-    }
+        || file.write(CRegistryFile::format(merged)) < 0 || !file.commit())
+        return failedSave(u"cannot write %1: %2"_s.arg(strPath, file.errorString()),
+                          u"无法写入设置文件 %1"_s.arg(QDir::toNativeSeparators(strPath)));
     m_hive = merged;
     m_pending.clear();
+    saveProblem().clear();
     return true;
 }
+
+bool CStoreFile::failedSave(const QString& strWhy, const QString& strForTheUser)
+{
+    qWarning("settings store: %ls", qUtf16Printable(strWhy));
+    saveProblem() = strForTheUser;
+    return false;
+}
+
+QString& CStoreFile::saveProblem()
+{
+    static QString problem;
+    return problem;
+}
+
+QString CStoreFile::LastSaveProblem() { return saveProblem(); }
 
 CStoreFile::DiskState CStoreFile::readDisk(const QString& strPath)
 {

@@ -20,6 +20,8 @@ public:
     using Change = std::function<bool(CRegistryHive&)>;
 
     static std::shared_ptr<CStoreFile> forLocation(const CStoreLocation& location);
+    // For the user, why the latest save of any store file failed; empty once a save succeeds.
+    static QString LastSaveProblem();
 
     const CRegistryHive& hive() const { return m_hive; }
 
@@ -43,6 +45,9 @@ private:
         QString strError;
     };
     static DiskState readDisk(const QString& strPath);
+    // Says on the error output why a save failed, and keeps for the user what it means.
+    static bool failedSave(const QString& strWhy, const QString& strForTheUser);
+    static QString& saveProblem();
     static bool keepUnreadable(const QString& strPath, const QString& strReason);
     CRegistryHive withPending(CRegistryHive hive) const;
 

@@ -24,11 +24,4 @@ inline unsigned long start(QProcess& process, const QString& command = QStringLi
     return windows.isEmpty() ? 0 : windows.first();
 }
 
-// Whether the program in process has ended, or ends within ms. QProcess::waitForFinished()
-// says false for a process that ended already, while the test was asking for something else.
-inline bool ends(QProcess& process, int ms = 30000)
-{
-    return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
-}
-
 } // namespace BuiltProgram
