@@ -9,6 +9,9 @@
 #include "PortalSession.h"
 #include "ProcessEnds.h"
 #include "ProfileStore.h"
+#include "RegistryFile.h"
+#include "SettingsStore.h"
+#include "resource.h"
 #include "TavelinApp.h"
 #include "WebBrowserControl.h"
 #include "WindowManagerRequests.h"
@@ -58,6 +61,7 @@ private slots:
     void unusableProfileFallsBack();
     void unsavableSettingsAreSaid_data();
     void unsavableSettingsAreSaid();
+    void lostDisplayEndsTheProgramWithoutACrash();
 
 private:
     // Starts the built program on the portal and waits until its member has signed in.
@@ -269,6 +273,32 @@ void TestBrowserProfile::unsavableSettingsAreSaid()
     }
     QVERIFY(m_session->start());
     QTRY_VERIFY2_WITH_TIMEOUT(statusText().startsWith(u"设置无法保存：无法创建文件夹"_s), qPrintable(statusText()), 30000);
+}
+
+// The X server ends under the running program, as at the end of a session or when a remote
+// display drops: the program ends with a status of its own, not a signal's, and its store is
+// whole.
+void TestBrowserProfile::lostDisplayEndsTheProgramWithoutACrash()
+{
+    QProcess display;
+    display.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
+    QVERIFY(display.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(display.canReadLine(), 30000);
+    const QString number = QString::fromLatin1(display.readLine().trimmed());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, u':' + number);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVELIN_PROGRAM));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session->server().requests().filter(u"GET /report"_s).isEmpty(), 60000);
+
+    display.terminate();
+    QVERIFY(display.waitForFinished());
+    QVERIFY(ProcessEnds(program));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(CRegistryFile::parse(ProfileStore::contentsOf()));
+    QCOMPARE(CSettingsStore::ReadValueAt(ProfileStore::kRoot + u"\\Workspace"_s, u"ApplicationLook"_s, 0), ID_STYLE_VS2008);
 }
 
 QTEST_MAIN(TestBrowserProfile)

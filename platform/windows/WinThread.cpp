@@ -2,6 +2,7 @@
 #include "FrameWnd.h"
 #include <QApplication>
 #include <QWidget>
+#include <cstdlib>
 
 const CRuntimeClass CWinThread::runtimeClass =
     CRuntimeClass::identified<CWinThread>("CWinThread", &CCmdTarget::runtimeClass);
@@ -14,9 +15,30 @@ CWinThread::~CWinThread() = default;
 
 bool CWinThread::InitInstance() { return false; }
 
+namespace {
+
+bool inMessageLoop = false;
+
+// Qt ends the process with exit() from inside the loop when the display goes away (the X server
+// or the compositor ended, a remote display dropped). The windows cannot be taken down without
+// their display, and the static application object would try as its destructor runs: the
+// process ends here instead, before it, with the status Qt gave. Nothing is left to save: every
+// write to the store is saved as its key closes.
+void endWithoutTheDisplay()
+{
+    if (inMessageLoop)
+        std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
 int CWinThread::Run()
 {
+    static const bool registered = std::atexit(endWithoutTheDisplay) == 0;
+    Q_UNUSED(registered);
+    inMessageLoop = true;
     m_nExitCode = QApplication::exec();
+    inMessageLoop = false;
     return ExitInstance();
 }
 
