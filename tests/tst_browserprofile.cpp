@@ -130,6 +130,9 @@ void TestBrowserProfile::memberIsRememberedAfterTheCloseBox()
     XTestInput::requestClose(window);
     QVERIFY(ProcessEnds(first));
     QCOMPARE(first.exitCode(), 0);
+    // Its engine data lie in the program's folder, and nowhere beside it.
+    const QDir programData = QFileInfo(BrowserProfile::storagePath()).dir();
+    QCOMPARE(programData.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"WebEngine"_s});
 
     // The lasting cookie and the stored value are back; the session's cookie is not.
     QCOMPARE(runHere(), kMemberKnown);

@@ -55,6 +55,7 @@ private:
 
 struct OpenProfile {
     QWebEngineProfile* profile = nullptr;
+    QString enginesOwnFolder; // where the engine would have kept the profile
     std::unique_ptr<DownloadSaver> downloads;
     std::unique_ptr<FolderLock> lock;
     QString fallbackReason;
@@ -103,9 +104,23 @@ std::unique_ptr<FolderLock> lockFolders(QString* whyNot)
     return lock;
 }
 
-QWebEngineProfile* openLasting()
+// The engine writes the preferences of a named profile into the folder of its own choosing
+// before it is given the program's, and leaves them there. Gone with the run, if nothing else
+// lies there.
+void removeEnginesOwnFolder(const QString& folder)
+{
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists() || dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) != QStringList{u"user_prefs.json"_s})
+        return;
+    dir.removeRecursively();
+    // Its parent, QtWebEngine, holds nothing else of the program's.
+    QDir().rmdir(QFileInfo(folder).absolutePath());
+}
+
+QWebEngineProfile* openLasting(QString* enginesOwnFolder)
 {
     auto* profile = new QWebEngineProfile(u"Tavelin"_s);
+    *enginesOwnFolder = profile->persistentStoragePath();
     profile->setPersistentStoragePath(BrowserProfile::storagePath());
     profile->setCachePath(BrowserProfile::cachePath());
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
@@ -126,7 +141,7 @@ QWebEngineProfile* BrowserProfile::instance()
         open.fallbackReason.clear();
         open.lock = lockFolders(&open.fallbackReason);
         // Without the folders, a profile of this run alone.
-        open.profile = open.lock ? openLasting() : new QWebEngineProfile();
+        open.profile = open.lock ? openLasting(&open.enginesOwnFolder) : new QWebEngineProfile();
         // The program's windows show its own icon, never a page's: asking each page for its
         // icon would cost a request on every start and a write to the profile after it.
         open.profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
@@ -145,6 +160,7 @@ void BrowserProfile::release()
     // The engine writes the cookies and the cache out as the profile goes.
     delete open.profile;
     open.profile = nullptr;
+    removeEnginesOwnFolder(std::exchange(open.enginesOwnFolder, QString()));
     open.lock.reset();
 }
 
