@@ -715,8 +715,11 @@ void TestHostilePages::windowsAScriptOpensGetNull()
     // The flood leaves nothing behind: Reload shows the page anew at once.
     m_session->evaluate(u"document.title = 'flooded'"_s);
     QTRY_COMPARE(page()->title(), u"flooded"_s);
+    QSignalSpy loads(page(), &QWebEnginePage::loadFinished);
     clickToolbar(2);
-    QTRY_VERIFY_WITH_TIMEOUT(page()->title() != u"flooded"_s && m_session->evaluate(u"window.refused"_s).toInt() == 1000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty() && page()->title() != u"flooded"_s, 10000);
+    QCOMPARE(loads.constFirst().constFirst().toBool(), true);
+    QCOMPARE(m_session->evaluate(u"window.refused"_s).toInt(), 1000);
     QCOMPARE(m_session->server().requests().filter(u"/popup.html"_s), QStringList());
     QVERIFY(m_session->control()->findChildren<NewBrowserWindow*>().isEmpty());
     shown.verifyNone();
