@@ -1,5 +1,6 @@
 #include "BrowserProfile.h"
 #include "DownloadSaver.h"
+#include "PageAccessibility.h"
 #include "PageCompositing.h"
 #include "ProfileDamage.h"
 #include <QDir>
@@ -136,8 +137,10 @@ QWebEngineProfile* BrowserProfile::instance()
 {
     OpenProfile& open = current();
     if (!open.profile) {
-        // The first profile starts the engine, which draws the way chosen by then.
+        // The first profile starts the engine, which draws and shows the pages to screen readers
+        // the ways chosen by then.
         AfxChoosePageCompositing();
+        AfxChoosePageAccessibility();
         open.fallbackReason.clear();
         open.lock = lockFolders(&open.fallbackReason);
         // Without the folders, a profile of this run alone.

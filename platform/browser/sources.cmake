@@ -13,6 +13,7 @@ target_sources(tavelin_platform_browser PRIVATE
     browser/HungPageGuard.cpp browser/HungPageGuard.h
     browser/NewBrowserWindow.cpp browser/NewBrowserWindow.h
     browser/OtherProgramLinks.cpp browser/OtherProgramLinks.h
+    browser/PageAccessibility.cpp browser/PageAccessibility.h
     browser/PageCompositing.cpp browser/PageCompositing.h
     browser/PagePermissions.cpp browser/PagePermissions.h
     browser/ProfileDamage.cpp browser/ProfileDamage.h
