@@ -14,6 +14,7 @@
 #include "PortalSession.h"
 #include "ProfileStore.h"
 #include "SettingsStore.h"
+#include "WebBrowserControl.h"
 #include "WndMessages.h"
 #include "XTestInput.h"
 #include "View.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStyle>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <X11/keysym.h>
@@ -167,6 +169,7 @@ private slots:
     void toolbarOptionsShapeTheTooltip_data();
     void toolbarOptionsShapeTheTooltip();
     void pageStatusAndPromptsTakeTurns();
+    void promptOutlivesTheLinkJustLeft();
     void popupItemsShowTheirPrompts_data();
     void popupItemsShowTheirPrompts();
     void barStylesSwitchPromptsAndTooltips_data();
@@ -299,6 +302,30 @@ void TestPrompts::pageStatusAndPromptsTakeTurns()
     m_session->evaluate(u"location.reload()"_s);
     QTRY_VERIFY(messagePane().startsWith(u"正在打开网页"_s));
     QTRY_COMPARE(messagePane(), u"完成"_s);
+    XTestInput::moveTo(onThePage());
+    QTRY_COMPARE(messagePane(), idleText);
+}
+
+// Straight from a link onto Back: the page says the link was left only after Back has shown its
+// prompt, which stays.
+void TestPrompts::promptOutlivesTheLinkJustLeft()
+{
+    startOnLoadedPage();
+    m_session->evaluate(u"document.body.insertAdjacentHTML('afterbegin', "
+                        u"'<a id=\"top\" href=\"/next.html\" style=\"display:block;font-size:32px\">顶部链接</a>')"_s);
+    const QPoint link = m_session->elementCentre(u"top"_s);
+    QVERIFY(!link.isNull());
+    const QPoint back = buttonCentres(m_session->frame()->toolBar()).value(0);
+    XTestInput::moveTo(link);
+    QTRY_COMPARE(messagePane(), m_session->server().url(u"/next.html"_s).toString());
+    QSignalSpy hovered(m_session->control()->page(), &QWebEnginePage::linkHovered);
+
+    XTestInput::moveTo(back);
+    QTRY_COMPARE(messagePane(), u"点击返回上一页"_s);
+    QTRY_COMPARE(hovered.count(), 1);
+    QCOMPARE(hovered.constFirst().constFirst().toString(), QString());
+    QCOMPARE(messagePane(), u"点击返回上一页"_s);
+    // On the page again, the pane is the page's once more.
     XTestInput::moveTo(onThePage());
     QTRY_COMPARE(messagePane(), idleText);
 }

@@ -105,7 +105,10 @@ void CHtmlView::OnUpdateEditPaste(CCmdUI* pCmdUI) { pCmdUI->Enable(QueryEditComm
 
 void CHtmlView::OnStatusTextChange(const QString& lpszText)
 {
-    if (CFrameWnd* frame = GetParentFrame())
+    CFrameWnd* frame = GetParentFrame();
+    // The page says that a link was left once the pointer has gone on, maybe straight onto a
+    // button whose prompt the pane shows by then: that prompt stays.
+    if (frame && !(lpszText.isEmpty() && frame->IsPromptShown()))
         frame->SetMessageText(lpszText);
 }
 

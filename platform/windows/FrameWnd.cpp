@@ -181,11 +181,16 @@ bool CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 void CFrameWnd::SetMessageText(const QString& lpszText)
 {
+    m_bPromptShown = false;
     if (CWnd* bar = GetMessageBar())
         bar->SetWindowText(lpszText);
 }
 
-void CFrameWnd::SetMessageText(UINT nID) { SetMessageText(AfxLoadCommandPrompt(nID)); }
+void CFrameWnd::SetMessageText(UINT nID)
+{
+    SetMessageText(AfxLoadCommandPrompt(nID));
+    m_bPromptShown = nID != AFX_IDS_IDLEMESSAGE;
+}
 
 CWnd* CFrameWnd::GetMessageBar() const { return GetDescendantWindow(AFX_IDW_STATUS_BAR); }
 

@@ -35,10 +35,13 @@ public:
     void SetTitle(const QString& lpszTitle) { m_strTitle = lpszTitle; }
     QString GetTitle() const { return m_strTitle; }
 
-    // The message pane of the status bar.
+    // The message pane of the status bar: a text, or the prompt of a command (the idle message
+    // for AFX_IDS_IDLEMESSAGE).
     virtual void SetMessageText(const QString& lpszText);
     void SetMessageText(UINT nID);
     CWnd* GetMessageBar() const;
+    // Whether the pane shows the prompt of a command that a bar or a menu points at.
+    bool IsPromptShown() const { return m_bPromptShown; }
 
     // The frame's key table, as loaded with its resource set or as the user changed it.
     const std::vector<ACCEL>& GetAccelerators() const { return m_accelTable; }
@@ -63,6 +66,7 @@ protected:
 
     QString m_strTitle;
     std::vector<ACCEL> m_accelTable;
+    bool m_bPromptShown = false;
     int m_nShowCmd = -1; // the show state that the restored workspace asks for
 
 private:
