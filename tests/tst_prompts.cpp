@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <X11/keysym.h>
 
@@ -170,6 +171,7 @@ private slots:
     void toolbarOptionsShapeTheTooltip();
     void pageStatusAndPromptsTakeTurns();
     void promptOutlivesTheLinkJustLeft();
+    void buttonLeftAfterAModalBoxShowsNothingMore();
     void popupItemsShowTheirPrompts_data();
     void popupItemsShowTheirPrompts();
     void barStylesSwitchPromptsAndTooltips_data();
@@ -328,6 +330,43 @@ void TestPrompts::promptOutlivesTheLinkJustLeft()
     // On the page again, the pane is the page's once more.
     XTestInput::moveTo(onThePage());
     QTRY_COMPARE(messagePane(), idleText);
+}
+
+// The pointer rests on Back while the About box is up, the box goes with Escape, and the
+// pointer moves into the page: Qt tells Back that the pointer came, but never that it left.
+void TestPrompts::buttonLeftAfterAModalBoxShowsNothingMore()
+{
+    startOnLoadedPage();
+    const QList<QPoint> buttons = buttonCentres(m_session->frame()->toolBar());
+    QCOMPARE(buttons.size(), 4);
+    // The box runs a loop of its own: what happens while it shows is done from within it.
+    bool rested = false;
+    QTimer whileShown;
+    connect(&whileShown, &QTimer::timeout, this, [&] {
+        if (!QApplication::activeModalWidget())
+            return;
+        whileShown.stop();
+        XTestInput::moveTo(buttons[0] + QPoint(0, 3));
+        XTestInput::moveTo(buttons[0]);
+        rested = true;
+        XTestInput::keyClick(XK_Escape);
+    });
+    whileShown.start(50);
+    XTestInput::click(buttons[3]);
+    QTRY_VERIFY(rested && !QApplication::activeModalWidget());
+    QTRY_COMPARE(messagePane(), u"点击返回上一页"_s);
+    QTRY_VERIFY(shownToolTip());
+
+    XTestInput::moveTo(onThePage());
+    XTestInput::moveTo(onThePage() + QPoint(5, 5));
+    QTRY_COMPARE(shownToolTip(), nullptr);
+    QTRY_COMPARE(messagePane(), idleText);
+    // Nor is it drawn as the button under the pointer any more.
+    const auto* bar = static_cast<QToolBar*>(m_session->frame()->toolBar().GetSafeHwnd());
+    for (QAction* action : bar->actions()) {
+        if (QWidget* button = bar->widgetForAction(action))
+            QVERIFY2(!button->underMouse(), qPrintable(action->text()));
+    }
 }
 
 void TestPrompts::popupItemsShowTheirPrompts_data()

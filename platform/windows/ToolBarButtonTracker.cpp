@@ -1,5 +1,6 @@
 #include "ToolBarButtonTracker.h"
 #include <QApplication>
+#include <QCursor>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QStyle>
@@ -21,6 +22,15 @@ CMFCToolBar::ButtonTracker::ButtonTracker(CMFCToolBar& bar, QWidget* widget)
 
 bool CMFCToolBar::ButtonTracker::eventFilter(QObject* watched, QEvent* event)
 {
+    // While a button is hovered the whole application is watched: after a modal box, a popup or
+    // a grab Qt may never tell the button that the pointer left it, and the pointer then moves
+    // over another widget.
+    if (event->type() == QEvent::MouseMove && m_hovered && watched != m_hovered
+        && !m_hovered->rect().contains(m_hovered->mapFromGlobal(QCursor::pos()))) {
+        m_hovered->setAttribute(Qt::WA_UnderMouse, false);
+        m_hovered->update();
+        leave();
+    }
     if (watched == parent())
         return barEvent(event);
     auto* button = qobject_cast<QToolButton*>(watched);
@@ -28,6 +38,8 @@ bool CMFCToolBar::ButtonTracker::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Enter:
+        if (!m_hovered)
+            qApp->installEventFilter(this);
         m_hovered = button;
         m_bar.OnButtonEnter(m_bar.commandOf(button->defaultAction()));
         m_hoverTimer.start(button->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, button));
@@ -118,5 +130,6 @@ void CMFCToolBar::ButtonTracker::leave()
 {
     m_hoverTimer.stop();
     m_hovered = nullptr;
+    qApp->removeEventFilter(this);
     m_bar.OnButtonLeave();
 }
