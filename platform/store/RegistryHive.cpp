@@ -17,14 +17,44 @@ bool isSelfOrBelow(const QString& strPath, const QString& strKey)
         && (strPath.size() == strKey.size() || strPath.at(strKey.size()) == u'\\');
 }
 
-auto findNamed(auto& values, const QString& strName)
+} // namespace
+
+const CRegistryHive::NamedValue* CRegistryHive::Values::find(const QString& strName) const
 {
-    return std::find_if(values.begin(), values.end(), [&](const CRegistryHive::NamedValue& v) {
-        return v.strName.compare(strName, Qt::CaseInsensitive) == 0;
-    });
+    const auto it = m_index.constFind(strName.toCaseFolded());
+    return it == m_index.cend() ? nullptr : &m_list.at(*it);
 }
 
-} // namespace
+CRegistryHive::NamedValue* CRegistryHive::Values::find(const QString& strName)
+{
+    const auto it = m_index.constFind(strName.toCaseFolded());
+    return it == m_index.cend() ? nullptr : &m_list[*it];
+}
+
+void CRegistryHive::Values::set(const QString& strName, const CRegistryValue& value)
+{
+    if (NamedValue* named = find(strName)) {
+        named->value = value;
+        return;
+    }
+    m_index.insert(strName.toCaseFolded(), m_list.size());
+    m_list.append({strName, value});
+}
+
+bool CRegistryHive::Values::remove(const QString& strName)
+{
+    const auto it = m_index.constFind(strName.toCaseFolded());
+    if (it == m_index.cend())
+        return false;
+    const qsizetype at = *it;
+    m_list.removeAt(at);
+    m_index.erase(it);
+    for (auto& position : m_index) {
+        if (position > at)
+            --position;
+    }
+    return true;
+}
 
 bool CRegistryHive::PathLess::operator()(const QString& a, const QString& b) const
 {
@@ -37,34 +67,24 @@ const CRegistryValue* CRegistryHive::value(const QString& strKey, const QString&
     const auto key = m_keys.find(strKey);
     if (key == m_keys.end())
         return nullptr;
-    const auto it = findNamed(key->second, strName);
-    return it == key->second.end() ? nullptr : &it->value;
+    const NamedValue* named = key->second.find(strName);
+    return named ? &named->value : nullptr;
 }
 
 void CRegistryHive::setValue(const QString& strKey, const QString& strName, const CRegistryValue& value)
 {
     auto key = m_keys.find(strKey);
     if (key == m_keys.end())
-        key = m_keys.emplace(spelledAsStored(strKey), QList<NamedValue>()).first;
-    auto& values = key->second;
-    const auto it = findNamed(values, strName);
-    if (it == values.end())
-        values.append({strName, value});
-    else
-        it->value = value;
+        key = m_keys.emplace(spelledAsStored(strKey), Values()).first;
+    key->second.set(strName, value);
 }
 
 bool CRegistryHive::deleteValue(const QString& strKey, const QString& strName)
 {
     const auto key = m_keys.find(strKey);
-    if (key == m_keys.end())
+    if (key == m_keys.end() || !key->second.remove(strName))
         return false;
-    auto& values = key->second;
-    const auto it = findNamed(values, strName);
-    if (it == values.end())
-        return false;
-    values.erase(it);
-    if (values.isEmpty())
+    if (key->second.isEmpty())
         m_keys.erase(key);
     return true;
 }

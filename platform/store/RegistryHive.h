@@ -2,6 +2,7 @@
 
 #include "RegistryValue.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -20,13 +21,33 @@ public:
         friend bool operator==(const NamedValue&, const NamedValue&) = default;
     };
 
+    // A key's values in the order they were first written, found by name in constant time, so
+    // that a key of thousands of values reads in time that grows with their number.
+    class Values
+    {
+    public:
+        const NamedValue* find(const QString& strName) const;
+        NamedValue* find(const QString& strName);
+        void set(const QString& strName, const CRegistryValue& value);
+        bool remove(const QString& strName);
+        bool isEmpty() const { return m_list.isEmpty(); }
+
+        QList<NamedValue>::const_iterator begin() const { return m_list.begin(); }
+        QList<NamedValue>::const_iterator end() const { return m_list.end(); }
+        friend bool operator==(const Values& a, const Values& b) { return a.m_list == b.m_list; }
+
+    private:
+        QList<NamedValue> m_list;
+        QHash<QString, qsizetype> m_index; // case-folded name -> position in m_list
+    };
+
     // Orders full key paths ('\' separated) component by component, ignoring case, so that
     // a key's subkeys follow it directly.
     struct PathLess
     {
         bool operator()(const QString& a, const QString& b) const;
     };
-    using KeyMap = std::map<QString, QList<NamedValue>, PathLess>;
+    using KeyMap = std::map<QString, Values, PathLess>;
 
     const CRegistryValue* value(const QString& strKey, const QString& strName) const;
     void setValue(const QString& strKey, const QString& strName, const CRegistryValue& value);
