@@ -18,14 +18,19 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using ProfileStore::kRoot;
@@ -147,6 +152,7 @@ private slots:
     void namesMatchWhateverTheirCase_data();
     void namesMatchWhateverTheirCase();
     void deletedStoreBringsBackTheFirstRun();
+    void startReadsABigStoreOnce();
 };
 
 void TestStoreRestart::killedRightAfterAStyleChangeKeepsIt_data()
@@ -317,6 +323,52 @@ void TestStoreRestart::deletedStoreBringsBackTheFirstRun()
     QWidget* window = session.frame()->GetSafeHwnd();
     QTRY_COMPARE(window->geometry(), first.geometry);
     session.waitForLoad();
+}
+
+// A store that holds 5,000 values of another program beside the program's own is read once at
+// start-up; each save reads it once more, under its lock, to merge what another instance wrote.
+// The values that are not the program's survive the saves.
+void TestStoreRestart::startReadsABigStoreOnce()
+{
+    QByteArray store = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Other\\Program]\r\n";
+    for (int i = 0; i < 5000; ++i)
+        store += "\"Value" + QByteArray::number(i) + "\"=\"文字 " + QByteArray::number(i) + "\"\r\n";
+    const QString path = ProfileStore::fileIn();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(store + "\r\n");
+    file.close();
+    // The folder's events name the file that each open or rename is for.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_OPEN | IN_MOVED_TO) >= 0);
+
+    PortalSession session(portalPage);
+    QVERIFY(session.start());
+    session.waitForLoad();
+
+    int opens = 0, saves = 0;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len && QByteArray(event->name) == name) {
+                opens += (event->mask & IN_OPEN) ? 1 : 0;
+                saves += (event->mask & IN_MOVED_TO) ? 1 : 0;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    QVERIFY(saves >= 1);
+    QCOMPARE(opens, 1 + saves);
+    const auto saved = CRegistryFile::parse(ProfileStore::contentsOf());
+    QVERIFY(saved);
+    const CRegistryValue* kept = saved->value(u"HKEY_CURRENT_USER\\Software\\Other\\Program"_s, u"Value4999"_s);
+    QVERIFY(kept);
+    QCOMPARE(kept->toString(), u"文字 4999"_s);
 }
 
 int main(int argc, char** argv)

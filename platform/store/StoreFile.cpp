@@ -9,6 +9,8 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,14 +27,11 @@ constexpr int kMaxKeptCopies = 1000;
 
 std::shared_ptr<CStoreFile> CStoreFile::forLocation(const CStoreLocation& location)
 {
-    static QHash<QString, std::weak_ptr<CStoreFile>> files;
-    std::weak_ptr<CStoreFile>& slot = files[location.identity()];
-    std::shared_ptr<CStoreFile> file = slot.lock();
-    if (!file) {
+    // Kept between opens, so that a file that has not changed is not read again.
+    static QHash<QString, std::shared_ptr<CStoreFile>> files;
+    std::shared_ptr<CStoreFile>& file = files[location.identity()];
+    if (!file)
         file.reset(new CStoreFile(location));
-        slot = file;
-        files.removeIf([](const auto& entry) { return entry.value().expired(); });
-    }
     return file;
 }
 
@@ -45,14 +44,42 @@ bool CStoreFile::reload()
 {
     if (m_nBatches > 0 && m_bBatchReadable)
         return *m_bBatchReadable;
+    // What this process holds is the file as it was read, with its own changes since.
+    if (m_lastRead && m_lastRead->stamp == stampOf(m_location.filePath()))
+        return m_lastRead->bReadable;
     const DiskState disk = readDisk(m_location.filePath());
     // An unparsable file reads as empty, so that every read gives its default; the next save
     // replaces it. One that cannot be opened at all may be fine and is never written over.
     m_hive = withPending(disk.hive.value_or(CRegistryHive()));
     const bool bReadable = disk.hive || disk.bUnparsable;
+    m_lastRead = LastRead{disk.stamp, bReadable};
     if (m_nBatches > 0)
         m_bBatchReadable = bReadable;
     return bReadable;
+}
+
+namespace {
+
+std::optional<CStoreFile::FileStamp> stampFrom(int result, const struct stat& info)
+{
+    if (result != 0)
+        return std::nullopt;
+    return CStoreFile::FileStamp{quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+                                 qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)};
+}
+
+} // namespace
+
+std::optional<CStoreFile::FileStamp> CStoreFile::stampOf(int fd)
+{
+    struct stat info {};
+    return stampFrom(::fstat(fd, &info), info);
+}
+
+std::optional<CStoreFile::FileStamp> CStoreFile::stampOf(const QString& strPath)
+{
+    struct stat info {};
+    return stampFrom(::stat(QFile::encodeName(strPath).constData(), &info), info);
 }
 
 bool CStoreFile::endBatch()
@@ -95,12 +122,16 @@ bool CStoreFile::save()
                           u"无法读取设置文件 %1，未覆盖它"_s.arg(QDir::toNativeSeparators(strPath)));
     const CRegistryHive merged = withPending(disk.hive.value_or(CRegistryHive()));
     QSaveFile file(strPath);
+    std::optional<FileStamp> written;
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || file.write(CRegistryFile::format(merged)) < 0 || !file.commit())
+        || file.write(CRegistryFile::format(merged)) < 0 || !file.flush() || !(written = stampOf(file.handle()))
+        || !file.commit())
         return failedSave(u"cannot write %1: %2"_s.arg(strPath, file.errorString()),
                           u"无法写入设置文件 %1"_s.arg(QDir::toNativeSeparators(strPath)));
     m_hive = merged;
     m_pending.clear();
+    // The file on disk is the one written under the lock, until another instance saves its own.
+    m_lastRead = LastRead{written, true};
     saveProblem().clear();
     return true;
 }
@@ -132,6 +163,7 @@ CStoreFile::DiskState CStoreFile::readDisk(const QString& strPath)
         state.strError = file.errorString();
         return state;
     }
+    state.stamp = stampOf(file.handle());
     state.hive = CRegistryFile::parse(file.readAll(), &state.strError);
     state.bUnparsable = !state.hive;
     return state;

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 
@@ -25,7 +27,7 @@ public:
 
     const CRegistryHive& hive() const { return m_hive; }
 
-    bool reload();               // false when the file exists but cannot be opened
+    bool reload();               // false when the file exists but cannot be opened; read only when it changed
     bool apply(Change change);   // false when it changed nothing; else it is kept for the next save
     bool save();                 // false, keeping the changes, when the file cannot be written
 
@@ -37,12 +39,27 @@ public:
 private:
     explicit CStoreFile(const CStoreLocation& location);
 
+public:
+    // Which file a path named when it was read: a save replaces the file (a new inode) and
+    // any write changes its time or size.
+    struct FileStamp
+    {
+        quint64 device = 0, inode = 0;
+        qint64 size = -1, seconds = 0, nanoseconds = 0;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+
+private:
+    static std::optional<FileStamp> stampOf(int fd);
+    static std::optional<FileStamp> stampOf(const QString& strPath);
+
     // What the file on disk holds; an empty hive when there is no file.
     struct DiskState
     {
         std::optional<CRegistryHive> hive;   // empty when the file cannot be opened or parsed
         bool bUnparsable = false;            // opened, but not in the store format
         QString strError;
+        std::optional<FileStamp> stamp;      // of the file read; none when there is none
     };
     static DiskState readDisk(const QString& strPath);
     // Says on the error output why a save failed, and keeps for the user what it means.
@@ -56,4 +73,11 @@ private:
     QList<Change> m_pending;
     int m_nBatches = 0;
     std::optional<bool> m_bBatchReadable;   // what reload() found in the current batch
+    // The file last read and whether it could be: read again only once it is another.
+    struct LastRead
+    {
+        std::optional<FileStamp> stamp;
+        bool bReadable = false;
+    };
+    std::optional<LastRead> m_lastRead;
 };
