@@ -531,6 +531,23 @@ class Ours(Program):
         return list(self.argv)
 
 
+class OursBesideOthers(Ours):
+    """Ours on a store that also holds many values of another program, as a store shared with
+    other tools may."""
+
+    def __init__(self, key, name, argv, values):
+        super().__init__(key, name, argv)
+        self.values = values
+
+    def command(self, portal, folder, home):
+        argv = super().command(portal, folder, home)
+        store = home / ".config" / STORE_PATH
+        others = "".join(f'"Value{n}"="其他程序的值 {n}"\r\n' for n in range(self.values))
+        with open(store, "a", encoding="utf-8") as text:
+            text.write(f"\r\n[HKEY_CURRENT_USER\\Software\\Other\\Program]\r\n{others}")
+        return argv
+
+
 class Chromium(Program):
     def command(self, portal, folder, home):
         sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
@@ -663,6 +680,22 @@ def slow_start(program, portal, display, work, run_id, after=None):
         run.stop(closing=True)
 
 
+def measure_store_starts(ours, beside, portal, display, work, rounds):
+    """Start → load of ours on its own store and on one with many values of another program,
+    alternating; each start from an empty profile."""
+    loads = {ours.key: [], beside.key: []}
+    for number in range(rounds):
+        for program in in_turn([ours, beside], number):
+            run = Run(program, portal, display, work, f"{program.key}-store{number}")
+            try:
+                loads[program.key].append(run.wait_load() - run.started)
+            finally:
+                run.stop()
+    print(f"Start → load with {beside.values} values of another program in the store, {rounds} rounds: "
+          f"median {statistics.median(loads[beside.key]):.2f} s ({min(loads[beside.key]):.2f}–{max(loads[beside.key]):.2f}), "
+          f"against {statistics.median(loads[ours.key]):.2f} s on the program's own store", flush=True)
+
+
 def measure_slow_starts(programs, portal, display, work, number):
     """Ours from an empty profile and again on the profile that start left, and the bare
     program (which keeps nothing), in alternating order."""
@@ -761,6 +794,9 @@ def main():
     parser.add_argument("--slow-delay-ms", type=int, default=80, help="the slow portal's delay before each response")
     parser.add_argument("--slow-mbit", type=float, default=20, help="the slow portal's bandwidth in Mbit/s")
     parser.add_argument("--slow-only", action="store_true", help="measure the starts on the slow portal alone")
+    parser.add_argument("--store-values", type=int, default=5000,
+                        help="values of another program in the store for the big-store starts (default 5000)")
+    parser.add_argument("--store-only", action="store_true", help="measure the big-store starts alone")
     args = parser.parse_args()
     if args.rounds < 1 or args.navigation_rounds < 1 or args.navigations <= 10:
         parser.error("--rounds and --navigation-rounds must be at least 1 and --navigations more than 10")
@@ -789,6 +825,10 @@ def main():
     try:
         print(f"bench: portal {portal.start_url}, slow portal {slow_portal.start_url}, display {display.name}, "
               f"work in {work}", flush=True)
+        measure_store_starts(programs[0], OursBesideOthers("S", "ours, big store", programs[0].argv, args.store_values),
+                             portal, display, work, args.rounds)
+        if args.store_only:
+            return
         print("  starts on the slow portal: ours cold and warm, the bare program", flush=True)
         slow = []
         for number in range(args.slow_rounds):
