@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "FirstShow.h"
 #include "PortalSession.h"
+#include "ProcessEnds.h"
 #include "MainFrame.h"
 #include "ProfileStore.h"
 #include "RecentFileList.h"
@@ -99,6 +100,7 @@ private slots:
     void registerSwitchesShowNoWindowAndSaveNothing();
     void engineFailureShowsMessage100();
     void unreachablePortalGivesTheEnginesPageInChinese();
+    void nativeWaylandRunKeepsTheStoredPlace();
 
 private:
     std::unique_ptr<PortalSession> m_session;
@@ -564,6 +566,32 @@ void TestMainWindow::unreachablePortalGivesTheEnginesPageInChinese()
                                  .contains(u"无法访问此网站"_s),
                              20000);
     QVERIFY2(!text.contains(u"This site can"_s), qPrintable(text));
+}
+
+// The program run natively on Wayland, where a client is never told where its window lies:
+// the stored place stays the one an earlier run on X11 knew, and the state is stored anew.
+void TestMainWindow::nativeWaylandRunKeepsTheStoredPlace()
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        QSKIP("a case of a Wayland session");
+    const QRect before(90, 70, 800, 600);
+    QVERIFY(ProfileStore::storePlacement(before));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TAVELIN_PROGRAM));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    // Its workspace is saved as the session ends, as at a close.
+    QTRY_VERIFY_WITH_TIMEOUT(ProfileStore::contentsOf().contains("ApplicationLook"), 30000);
+    program.terminate();
+    QVERIFY(ProcessEnds(program));
+    QCOMPARE(program.exitCode(), 0);
+    const ProfileStore::StoredPlacement placement = ProfileStore::storedPlacement();
+    QCOMPARE(placement.rect.topLeft(), before.topLeft());
+    QVERIFY(!placement.rect.isEmpty());
+    QCOMPARE(placement.showCmd, SW_SHOWNORMAL);
 }
 
 QTEST_MAIN(TestMainWindow)

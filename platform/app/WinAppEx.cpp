@@ -11,6 +11,7 @@
 #include "TooltipManager.h"
 #include "WindowManagerState.h"
 #include "X11WindowPositions.h"
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -211,6 +212,12 @@ bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)
     // manager that puts its frame where the window asks to be.
     QRect normal = static_cast<const FrameWindow*>(window)->normalRect();
     normal.moveTopLeft(AfxPlaceToAskFor(window, normal.topLeft(), normalNow));
+    // A Wayland client is never told where its windows lie (Qt says the screen's corner): the
+    // place stored stays the one an earlier run knew, and only the size and the state are new.
+    QRect stored;
+    int nFlags = 0, nShowCmd = 0;
+    if (QGuiApplication::platformName().startsWith(u"wayland"_s) && LoadWindowPlacement(stored, nFlags, nShowCmd))
+        normal.moveTopLeft(stored.topLeft());
     return StoreWindowPlacement(normal, 0, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
