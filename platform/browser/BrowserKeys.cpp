@@ -1,5 +1,7 @@
 #include "BrowserKeys.h"
 #include "AcceleratorTable.h"
+#include "VirtualKeys.h"
+#include "Wnd.h"
 #include "afxres.h"
 
 namespace {
@@ -54,4 +56,11 @@ std::optional<BrowserKey> AfxBrowserKeyFor(UINT vk, BYTE modifiers)
             return binding.key;
     }
     return std::nullopt;
+}
+
+std::optional<BrowserKey> AfxBrowserKeyOf(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
+        return std::nullopt;
+    return AfxBrowserKeyFor(UINT(pMsg->wParam), AfxModifierFlags(pMsg->modifiers));
 }

@@ -20,5 +20,9 @@ enum class BrowserKey {
     CloseWindow,
 };
 
+struct MSG;
+
 // The browser's meaning of a virtual key pressed with these modifiers (FSHIFT, FCONTROL, FALT).
 std::optional<BrowserKey> AfxBrowserKeyFor(UINT vk, BYTE modifiers);
+// The browser's meaning of a key-down message; none for any other message.
+std::optional<BrowserKey> AfxBrowserKeyOf(const MSG* pMsg);

@@ -1,7 +1,5 @@
 #include "FindInPageDialog.h"
-#include "AcceleratorTable.h"
 #include "BrowserKeys.h"
-#include "VirtualKeys.h"
 #include "WebBrowserPage.h"
 #include "afxres.h"
 #include <QAbstractButton>
@@ -51,9 +49,7 @@ bool FindInPageDialog::FindAgain(bool backward)
 bool FindInPageDialog::PreTranslateMessage(MSG* pMsg)
 {
     // The box's own F3 and Shift+F3, while it has the keyboard; its other keys are its fields'.
-    if (pMsg->message != WM_KEYDOWN)
-        return false;
-    const std::optional<BrowserKey> key = AfxBrowserKeyFor(UINT(pMsg->wParam), AfxModifierFlags(pMsg->modifiers));
+    const std::optional<BrowserKey> key = AfxBrowserKeyOf(pMsg);
     if (key != BrowserKey::FindNext && key != BrowserKey::FindPrevious)
         return false;
     FindAgain(key == BrowserKey::FindPrevious);

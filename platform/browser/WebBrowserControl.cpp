@@ -10,8 +10,6 @@
 #include "SettingsStore.h"
 #include "WebBrowserEventSource.h"
 #include "WebBrowserPage.h"
-#include "AcceleratorTable.h"
-#include "VirtualKeys.h"
 #include "Wnd.h"
 #include <QApplication>
 #include <QWebEngineHistory>
@@ -55,9 +53,8 @@ WebBrowserControl::WebBrowserControl(QWidget* parent)
             lost << u"设置无法保存：%1。"_s.arg(store);
         if (const QString profile = BrowserProfile::fallbackReason(); !profile.isEmpty())
             lost << profile;
-        DWebBrowserEvents2* sink = m_page->eventSink();
-        if (sink && !lost.isEmpty())
-            sink->StatusTextChange(lost.join(u' '));
+        if (!lost.isEmpty())
+            m_page->say(lost.join(u' '));
     }, Qt::SingleShotConnection);
 }
 
@@ -139,9 +136,7 @@ HRESULT WebBrowserControl::get_Document(IHTMLDocument2** ppDocument)
 
 HRESULT WebBrowserControl::TranslateAccelerator(const MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
-        return S_FALSE;
-    const std::optional<BrowserKey> key = AfxBrowserKeyFor(UINT(pMsg->wParam), AfxModifierFlags(pMsg->modifiers));
+    const std::optional<BrowserKey> key = AfxBrowserKeyOf(pMsg);
     if (!key)
         return S_FALSE;
     // The key is for the control whose page the widget shows: this one's, one of a window it
@@ -182,8 +177,7 @@ bool WebBrowserControl::carryOutKey(BrowserKey key)
         zoomBy(-1);
         return true;
     case BrowserKey::ZoomReset:
-        setZoomPercent(100);
-        m_page->say(u"缩放 100%"_s);
+        zoomTo(100);
         return true;
     case BrowserKey::Find:
     case BrowserKey::FindNext:
@@ -221,10 +215,15 @@ void WebBrowserControl::zoomBy(int direction)
 {
     const auto next = direction > 0 ? std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), m_zoomPercent)
                                     : std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), m_zoomPercent);
-    if (direction > 0 && next != kZoomSteps.end())
-        setZoomPercent(*next);
-    else if (direction < 0 && next != kZoomSteps.begin())
-        setZoomPercent(*std::prev(next));
+    if (direction > 0)
+        zoomTo(next != kZoomSteps.end() ? *next : m_zoomPercent);
+    else
+        zoomTo(next != kZoomSteps.begin() ? *std::prev(next) : m_zoomPercent);
+}
+
+void WebBrowserControl::zoomTo(int percent)
+{
+    setZoomPercent(percent);
     m_page->say(u"缩放 %1%"_s.arg(m_zoomPercent));
 }
 

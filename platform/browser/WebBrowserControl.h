@@ -60,6 +60,8 @@ signals:
 
 private:
     bool carryOutKey(BrowserKey key);
+    // Zooms to one of the steps and says so in the host's status text.
+    void zoomTo(int percent);
     // Shows the Find box, or finds again with it once it holds something.
     void find(BrowserKey key);
     // Starts what the user asked of the page, which neither a renderer that ended again and
