@@ -101,6 +101,7 @@ private slots:
     void engineFailureShowsMessage100();
     void unreachablePortalGivesTheEnginesPageInChinese();
     void nativeWaylandRunKeepsTheStoredPlace();
+    void movedWindowIsStoredWhereItIs();
 
 private:
     std::unique_ptr<PortalSession> m_session;
@@ -592,6 +593,29 @@ void TestMainWindow::nativeWaylandRunKeepsTheStoredPlace()
     QCOMPARE(placement.rect.topLeft(), before.topLeft());
     QVERIFY(!placement.rect.isEmpty());
     QCOMPARE(placement.showCmd, SW_SHOWNORMAL);
+}
+
+// The user drags the window elsewhere with Alt held, as both jwm and dwm let one do, and closes
+// it: the place stored is where the window is, whether the manager moved a frame around it or,
+// as dwm does, the window itself.
+void TestMainWindow::movedWindowIsStoredWhereItIs()
+{
+    QVERIFY(ProfileStore::storePlacement(QRect(60, 90, 760, 540)));
+    QProcess program;
+    const unsigned long window = BuiltProgram::start(program);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->server().requests().contains(u"GET /?re=app&ver=1.0"_s), 60000);
+    QTRY_VERIFY(WindowManagerRequests::activeWindow() == window);
+    const QPoint before = WindowManagerRequests::clientOrigin(window);
+    const QPoint by(140, 85);
+    XTestInput::keyDown(XK_Alt_L);
+    XTestInput::drag(before + QPoint(300, 250), before + QPoint(300, 250) + by);
+    XTestInput::keyUp(XK_Alt_L);
+    QTRY_COMPARE(WindowManagerRequests::clientOrigin(window), before + by);
+    XTestInput::requestClose(window);
+    QVERIFY(ProcessEnds(program));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(ProfileStore::storedPlacement().rect.topLeft(), before + by);
 }
 
 QTEST_MAIN(TestMainWindow)

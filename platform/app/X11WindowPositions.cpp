@@ -26,6 +26,7 @@ public:
         case XCB_MAP_NOTIFY: {
             const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
             rememberAsked(window);
+            noteMappedUnframed(window);
             check(window);
             break;
         }
@@ -125,6 +126,15 @@ private:
     {
         const auto placement = m_placements.find(window);
         if (placement != m_placements.end() && place == placement->asked && m_frames.key(window, XCB_WINDOW_NONE))
+            placement->decided = true;
+    }
+
+    // A manager frames a window before it maps it. One that maps it unframed (dwm, sway's X11
+    // manager) moves the window itself, and Qt is told each place: where it is, it is.
+    void noteMappedUnframed(xcb_window_t window)
+    {
+        const auto placement = m_placements.find(window);
+        if (placement != m_placements.end() && !m_frames.key(window, XCB_WINDOW_NONE))
             placement->decided = true;
     }
 
