@@ -1,7 +1,8 @@
 // What a screen reader reads of the portal's page: with the desktop's accessibility bus saying
 // that a screen reader or another assistive technology runs (as Orca and the desktop's settings
 // say it), the page's heading, text and links are in the accessibility tree beside the program's
-// own widgets; without, the engine keeps the page out of it.
+// own widgets; without, the engine keeps the page out of it. Of the program's own windows and
+// widgets, the tree holds only those that show.
 #include "MainFrame.h"
 #include "PortalSession.h"
 #include "WebBrowserControl.h"
@@ -12,6 +13,7 @@
 #include <QDBusVariant>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +40,7 @@ class TestScreenReader : public QObject {
 private slots:
     void pageIsReadWhileAnAssistiveTechnologyRuns_data();
     void pageIsReadWhileAnAssistiveTechnologyRuns();
+    void treeHoldsOnlyWhatShows();
 };
 
 void TestScreenReader::pageIsReadWhileAnAssistiveTechnologyRuns_data()
@@ -80,6 +83,35 @@ void TestScreenReader::pageIsReadWhileAnAssistiveTechnologyRuns()
     }
     // The program's own widgets are read in every case.
     QVERIFY(tree.contains({QAccessible::PushButton, u"后退"_s}));
+}
+
+void TestScreenReader::treeHoldsOnlyWhatShows()
+{
+    PortalSession session(page);
+    QVERIFY(session.start());
+    session.waitForLoad();
+
+    // Every node from the application down, and the toolbar's own children in order.
+    QStringList hidden, bar;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 40)
+            return;
+        if (node->state().invisible)
+            hidden.append(node->text(QAccessible::Name) + u" ("_s + QString::number(node->role(), 16) + u')');
+        if (node->role() == QAccessible::ToolBar) {
+            for (int i = 0; i < node->childCount(); ++i)
+                bar.append(node->child(i)->text(QAccessible::Name));
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY(child);
+            QCOMPARE(node->indexOfChild(child), i);
+            walk(child, depth + 1);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(qApp), 0);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u", ")));
+    QCOMPARE(bar, (QStringList{u"后退"_s, u"前进"_s, u"重新加载"_s, QString(), u"关于"_s}));
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -1,4 +1,5 @@
 #include "AfxWin.h"
+#include "AccessibleTree.h"
 #include "BrowserProfile.h"
 #include "MessageFilter.h"
 #include "SessionBus.h"
@@ -64,6 +65,7 @@ void AfxWinInit(const QStringList& arguments)
     QApplication::setQuitOnLastWindowClosed(false);
     AfxInstallMessageFilter();
     AfxKeepX11WindowPositions();
+    AfxLeaveHiddenOutOfAccessibleTree();
 }
 
 int AfxWinMain(int argc, char* argv[])

@@ -1,4 +1,5 @@
 target_sources(tavelin_platform_windows PRIVATE
+    windows/AccessibleTree.cpp windows/AccessibleTree.h
     windows/ActionCmdUI.h
     windows/AppWorkspace.cpp windows/AppWorkspace.h
     windows/Archive.cpp windows/Archive.h
