@@ -11,6 +11,7 @@
 #include "StringTable.h"
 #include "TavelinApp.h"
 #include "WebBrowserControl.h"
+#include "WindowManagerRequests.h"
 #include "WindowPropertyLog.h"
 #include "XTestInput.h"
 #include "resource.h"
@@ -106,6 +107,7 @@ private slots:
     void clickOnTheMainWindowGivesTheBoxTheKeyboard_data();
     void clickOnTheMainWindowGivesTheBoxTheKeyboard();
     void eachCommandOpensAFreshBox();
+    void boxOfAFixedSizeStaysUnmaximised();
     void missingTemplateEndsTheCommandSilently();
     void atTwiceTheDensity();
 
@@ -367,6 +369,26 @@ void TestAboutBox::eachCommandOpensAFreshBox()
     }));
     QVERIFY(first.isNull());
     QVERIFY(second.isNull());
+}
+
+// Asked to maximise, the box stays as it is. An X11 window manager offers no maximise for a box
+// of a fixed size; Qt's own decorations on Wayland offer one whatever the size, and their button
+// asks the box's window as this does.
+void TestAboutBox::boxOfAFixedSizeStaysUnmaximised()
+{
+    start();
+    QVERIFY(openAbout([&](QWidget* box) {
+        const QSize size = box->size();
+        QSignalSpy states(box->windowHandle(), &QWindow::windowStateChanged);
+        box->windowHandle()->setWindowStates(box->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+        QVERIFY(!states.isEmpty());
+        QTRY_VERIFY(!box->isMaximized());
+        QVERIFY(XTestInput::waitUntilTakenIn(box->winId()));
+        QVERIFY(!WindowManagerRequests::isMaximised(box->winId()));
+        QCOMPARE(box->size(), size);
+        XTestInput::keyClick(XK_Escape);
+        QTRY_VERIFY(!box->isVisible());
+    }));
 }
 
 void TestAboutBox::missingTemplateEndsTheCommandSilently()

@@ -29,3 +29,10 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+void DialogWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && minimumSize() == maximumSize())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}

@@ -15,6 +15,8 @@ public:
 protected:
     // Enter without a default button: IDOK. With one, the button is pressed.
     void keyPressEvent(QKeyEvent* event) override;
+    // A box of a fixed size is never maximised, though a decoration or a window manager asks.
+    void changeEvent(QEvent* event) override;
 
 private:
     CWnd* m_pDialog;
