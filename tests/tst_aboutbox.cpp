@@ -371,21 +371,18 @@ void TestAboutBox::eachCommandOpensAFreshBox()
     QVERIFY(second.isNull());
 }
 
-// Asked to maximise, the box stays as it is. An X11 window manager offers no maximise for a box
-// of a fixed size; Qt's own decorations on Wayland offer one whatever the size, and their button
-// asks the box's window as this does.
+// Maximised by the window manager, as its caption's button does, the box comes back to its own
+// size at once. Weston's X11 manager offers the button for a box of any size, as Qt's own
+// decorations on Wayland do; jwm offers none.
 void TestAboutBox::boxOfAFixedSizeStaysUnmaximised()
 {
     start();
     QVERIFY(openAbout([&](QWidget* box) {
         const QSize size = box->size();
-        QSignalSpy states(box->windowHandle(), &QWindow::windowStateChanged);
-        box->windowHandle()->setWindowStates(box->windowHandle()->windowStates() ^ Qt::WindowMaximized);
-        QVERIFY(!states.isEmpty());
-        QTRY_VERIFY(!box->isMaximized());
+        WindowManagerRequests::setMaximised(box->winId(), true);
         QVERIFY(XTestInput::waitUntilTakenIn(box->winId()));
-        QVERIFY(!WindowManagerRequests::isMaximised(box->winId()));
-        QCOMPARE(box->size(), size);
+        QTRY_VERIFY(!box->isMaximized() && !WindowManagerRequests::isMaximised(box->winId()));
+        QTRY_COMPARE(box->size(), size);
         XTestInput::keyClick(XK_Escape);
         QTRY_VERIFY(!box->isVisible());
     }));
