@@ -152,7 +152,7 @@ private slots:
     void namesMatchWhateverTheirCase_data();
     void namesMatchWhateverTheirCase();
     void deletedStoreBringsBackTheFirstRun();
-    void startReadsABigStoreOnce();
+    void bigStoreIsReadOnceAndSavedOnceAtTheClose();
 };
 
 void TestStoreRestart::killedRightAfterAStyleChangeKeepsIt_data()
@@ -328,7 +328,7 @@ void TestStoreRestart::deletedStoreBringsBackTheFirstRun()
 // A store that holds 5,000 values of another program beside the program's own is read once at
 // start-up; each save reads it once more, under its lock, to merge what another instance wrote.
 // The values that are not the program's survive the saves.
-void TestStoreRestart::startReadsABigStoreOnce()
+void TestStoreRestart::bigStoreIsReadOnceAndSavedOnceAtTheClose()
 {
     QByteArray store = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Other\\Program]\r\n";
     for (int i = 0; i < 5000; ++i)
@@ -349,21 +349,35 @@ void TestStoreRestart::startReadsABigStoreOnce()
     QVERIFY(session.start());
     session.waitForLoad();
 
-    int opens = 0, saves = 0;
+    // The opens of the store's file, and the saves renamed over it, since the last count.
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
-        for (const char* at = buffer; at < buffer + got;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len && QByteArray(event->name) == name) {
-                opens += (event->mask & IN_OPEN) ? 1 : 0;
-                saves += (event->mask & IN_MOVED_TO) ? 1 : 0;
+    const auto count = [&](int& opens, int& saves) {
+        opens = saves = 0;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len && QByteArray(event->name) == name) {
+                    opens += (event->mask & IN_OPEN) ? 1 : 0;
+                    saves += (event->mask & IN_MOVED_TO) ? 1 : 0;
+                }
+                at += sizeof(inotify_event) + event->len;
             }
-            at += sizeof(inotify_event) + event->len;
         }
-    }
+    };
+    // Read at the start; each save after it finds the file as this run left it.
+    int opens = 0, saves = 0;
+    count(opens, saves);
     QVERIFY(saves >= 1);
-    QCOMPARE(opens, 1 + saves);
+    QCOMPARE(opens, 1);
+
+    // The close saves the workspace once, and reads nothing: the file is as this run left it.
+    const WId window = session.frame()->GetSafeHwnd()->winId();
+    QTimer::singleShot(0, qApp, [window] { XTestInput::requestClose(window); });
+    QCOMPARE(theApp.Run(), 0);
+    count(opens, saves);
+    QCOMPARE(saves, 1);
+    QCOMPARE(opens, 0);
     const auto saved = CRegistryFile::parse(ProfileStore::contentsOf());
     QVERIFY(saved);
     const CRegistryValue* kept = saved->value(u"HKEY_CURRENT_USER\\Software\\Other\\Program"_s, u"Value4999"_s);

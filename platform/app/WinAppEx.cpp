@@ -152,17 +152,16 @@ bool CWinAppEx::SaveState(CFrameWndEx* pFrame)
 {
     if (!pFrame->GetSafeHwnd())
         return false;
-    saveWorkspace(pFrame);
-    // Once more after the workspace has gone to the file, so that the placement kept is the
-    // window's latest, and is kept even when the workspace's save failed.
-    return storePlacementOf(pFrame);
+    // The placement is part of the workspace; should the workspace's save fail, the placement
+    // is tried once more on its own, so that at least the window comes back where it was.
+    return saveWorkspace(pFrame) || storePlacementOf(pFrame);
 }
 
-void CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
+bool CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
 {
     const QWidget* window = pFrame->GetSafeHwnd();
     const QString section = GetRegSectionPath();
-    const CSettingsStore::Batch batch(section);
+    CSettingsStore::Batch batch(section);
 
     CSettingsStore version(false, false);
     if (version.CreateKey(GetRegSectionPath(Stored::ControlBarMajor.place.key.toString()))) {
@@ -198,6 +197,7 @@ void CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
         m_pContextMenuManager->SaveState(section);
     if (m_pKeyboardManager)
         m_pKeyboardManager->SaveState(section, pFrame);
+    return batch.End();
 }
 
 bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)

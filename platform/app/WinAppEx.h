@@ -58,8 +58,9 @@ public:
     QString m_strRegSection;
 
 private:
-    // Everything the workspace holds, the window placement in its place among it, in one save.
-    void saveWorkspace(CFrameWndEx* pFrame);
+    // Everything the workspace holds, the window placement in its place among it, in one save:
+    // whether it was saved.
+    bool saveWorkspace(CFrameWndEx* pFrame);
     bool storePlacementOf(CFrameWndEx* pFrame);
 
     const bool m_bResourceSmartUpdate;

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ QString quoted(const QString& str)
 
 // Reads a quoted string starting at pos (on the opening quote); pos ends after the closing one.
 // Only \\ and \" are escapes; any other backslash stands for itself, as in Windows exports.
-std::optional<QString> unquoted(const QString& line, qsizetype& pos)
+std::optional<QString> unquoted(QStringView line, qsizetype& pos)
 {
     QString out;
     for (qsizetype i = pos + 1; i < line.size(); ++i) {
@@ -75,8 +76,9 @@ std::optional<DWORD> hexNumber(QStringView digits, qsizetype maxDigits)
     return digits.toUInt(nullptr, 16);
 }
 
-std::optional<QByteArray> hexBytes(QString list)
+std::optional<QByteArray> hexBytes(QStringView listed)
 {
+    QString list = listed.toString();
     list.remove(u' ').remove(u'\t');
     QByteArray bytes;
     if (list.isEmpty())
@@ -90,7 +92,7 @@ std::optional<QByteArray> hexBytes(QString list)
     return bytes;
 }
 
-std::optional<CRegistryValue> parseData(const QString& data)
+std::optional<CRegistryValue> parseData(QStringView data)
 {
     if (data.startsWith(u'"')) {
         qsizetype pos = 0;
@@ -100,7 +102,7 @@ std::optional<CRegistryValue> parseData(const QString& data)
         return CRegistryValue::fromString(*str);
     }
     if (data.startsWith(u"dword:"_s, Qt::CaseInsensitive)) {
-        const auto dw = hexNumber(QStringView(data).mid(6), 8);
+        const auto dw = hexNumber(data.mid(6), 8);
         if (!dw)
             return std::nullopt;
         return CRegistryValue::fromDword(*dw);
@@ -109,7 +111,7 @@ std::optional<CRegistryValue> parseData(const QString& data)
     qsizetype listStart = 4;
     if (data.startsWith(u"hex("_s, Qt::CaseInsensitive)) {
         const qsizetype close = data.indexOf(u"):"_s);
-        const auto type = close < 0 ? std::nullopt : hexNumber(QStringView(data).mid(4, close - 4), 8);
+        const auto type = close < 0 ? std::nullopt : hexNumber(data.mid(4, close - 4), 8);
         if (!type)
             return std::nullopt;
         dwType = *type;
@@ -126,11 +128,11 @@ std::optional<CRegistryValue> parseData(const QString& data)
 // Strings with line breaks cannot stand on one quoted line, nor lone surrogates in UTF-8 text; they
 // and any REG_SZ whose bytes are not exactly a terminated string go out as hex(1), so that every
 // value is written back unchanged.
-bool isPlainString(const CRegistryValue& value)
+bool isPlainString(const CRegistryValue& value, const QString& str)
 {
-    const auto str = value.toString();
-    return str && !str->contains(u'\n') && !str->contains(u'\r') && str->isValidUtf16()
-        && CRegistryValue::fromString(*str).data == value.data;
+    // Its bytes are the string's and one terminating zero, nothing after.
+    return value.dwType == CRegistryValue::REG_SZ && value.data.size() == (str.size() + 1) * 2
+        && !str.contains(u'\n') && !str.contains(u'\r') && str.isValidUtf16();
 }
 
 QString formatHex(const QString& prefix, const QByteArray& bytes)
@@ -155,8 +157,8 @@ QString formatValue(const CRegistryHive::NamedValue& named)
 {
     const QString name = named.strName.isEmpty() ? u"@="_s : quoted(named.strName) + u'=';
     const CRegistryValue& value = named.value;
-    if (isPlainString(value))
-        return name + quoted(*value.toString());
+    if (const auto str = value.toString(); str && isPlainString(value, *str))
+        return name + quoted(*str);
     if (const auto dw = value.toDword())
         return name + u"dword:"_s + QString::number(*dw, 16).rightJustified(8, u'0');
     const QString type = value.dwType == CRegistryValue::REG_BINARY
@@ -177,24 +179,34 @@ std::optional<CRegistryHive> CRegistryFile::parse(const QByteArray& bytes, QStri
     const auto text = decode(bytes);
     if (!text)
         return fail(0, u"neither UTF-8 nor UTF-16 LE text"_s);
-    QStringList lines = text->split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    if (lines.first() != kHeader && lines.first() != QLatin1StringView(kOlderHeader))
+    // Line by line over the decoded text, with no copy of it: a store may be large.
+    const QStringView all(*text);
+    qsizetype next = 0, i = -1;
+    const auto nextLine = [&]() -> std::optional<QStringView> {
+        if (next > all.size())
+            return std::nullopt;
+        const qsizetype end = all.indexOf(u'\n', next);
+        QStringView line = all.mid(next, (end < 0 ? all.size() : end) - next);
+        next = end < 0 ? all.size() + 1 : end + 1;
+        ++i;
+        return line.endsWith(u'\r') ? line.chopped(1) : line;
+    };
+    const auto header = nextLine();
+    if (*header != kHeader && *header != QLatin1StringView(kOlderHeader))
         return fail(0, u"missing header line"_s);
 
     CRegistryHive hive;
     QString key;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
+    CRegistryHive::Values* values = nullptr; // the key's, once it has a value
+    while (const auto read = nextLine()) {
+        const QStringView line = read->trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']') || line.size() < 3)
                 return fail(i, u"bad key line"_s);
-            key = line.mid(1, line.size() - 2);
+            key = line.mid(1, line.size() - 2).toString();
+            values = nullptr;
             continue;
         }
         if (key.isEmpty())
@@ -214,17 +226,25 @@ std::optional<CRegistryHive> CRegistryFile::parse(const QByteArray& bytes, QStri
         }
         if (pos >= line.size() || line.at(pos) != u'=')
             return fail(i, u"missing '=' after the value name"_s);
-        QString data = line.mid(pos + 1);
-        if (data.startsWith(u"hex"_s, Qt::CaseInsensitive)) {
-            while (data.endsWith(u'\\') && i + 1 < lines.size()) {
-                data.chop(1);
-                data += lines.at(++i).trimmed();
+        QStringView data = line.mid(pos + 1);
+        QString joined; // a hex list continued over lines
+        if (data.startsWith(u"hex"_s, Qt::CaseInsensitive) && data.endsWith(u'\\')) {
+            joined = data.toString();
+            while (joined.endsWith(u'\\')) {
+                const auto more = nextLine();
+                if (!more)
+                    break;
+                joined.chop(1);
+                joined += more->trimmed();
             }
+            data = joined;
         }
         const auto value = parseData(data);
         if (!value)
             return fail(valueLine, u"unreadable value data"_s);
-        hive.setValue(key, name, *value);
+        if (!values)
+            values = &hive.valuesOf(key);
+        values->set(name, *value);
     }
     return hive;
 }

@@ -7,7 +7,13 @@ namespace {
 // The separator sorts before every other character, so "A\B" comes between "A" and "A-B".
 char32_t sortKey(QChar ch)
 {
-    return ch == u'\\' ? 0 : ch.toCaseFolded().unicode();
+    if (ch == u'\\')
+        return 0;
+    // Most names are ASCII, whose folding is its lower case: the Unicode table is for the rest.
+    const char16_t code = ch.unicode();
+    if (code < 0x80)
+        return code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code;
+    return ch.toCaseFolded().unicode();
 }
 
 bool isSelfOrBelow(const QString& strPath, const QString& strKey)
@@ -33,11 +39,12 @@ CRegistryHive::NamedValue* CRegistryHive::Values::find(const QString& strName)
 
 void CRegistryHive::Values::set(const QString& strName, const CRegistryValue& value)
 {
-    if (NamedValue* named = find(strName)) {
-        named->value = value;
+    const QString folded = strName.toCaseFolded();
+    if (const auto it = m_index.constFind(folded); it != m_index.cend()) {
+        m_list[*it].value = value;
         return;
     }
-    m_index.insert(strName.toCaseFolded(), m_list.size());
+    m_index.insert(folded, m_list.size());
     m_list.append({strName, value});
 }
 
@@ -73,10 +80,15 @@ const CRegistryValue* CRegistryHive::value(const QString& strKey, const QString&
 
 void CRegistryHive::setValue(const QString& strKey, const QString& strName, const CRegistryValue& value)
 {
+    valuesOf(strKey).set(strName, value);
+}
+
+CRegistryHive::Values& CRegistryHive::valuesOf(const QString& strKey)
+{
     auto key = m_keys.find(strKey);
     if (key == m_keys.end())
         key = m_keys.emplace(spelledAsStored(strKey), Values()).first;
-    key->second.set(strName, value);
+    return key->second;
 }
 
 bool CRegistryHive::deleteValue(const QString& strKey, const QString& strName)

@@ -51,6 +51,9 @@ public:
 
     const CRegistryValue* value(const QString& strKey, const QString& strName) const;
     void setValue(const QString& strKey, const QString& strName, const CRegistryValue& value);
+    // The values of a key, made if it has none, for setting one or more at once: a key must
+    // not be left empty.
+    Values& valuesOf(const QString& strKey);
     bool deleteValue(const QString& strKey, const QString& strName);
     bool deleteKey(const QString& strKey);          // with all its subkeys; true when it existed
     bool keyExists(const QString& strKey) const;    // true when it or a subkey holds a value

@@ -12,13 +12,8 @@ CRegistryValue CRegistryValue::fromDword(DWORD dwValue)
 CRegistryValue CRegistryValue::fromString(const QString& strValue)
 {
     // UTF-16 little-endian with its terminating zero, as the registry stores REG_SZ.
-    QByteArray bytes;
-    bytes.reserve((strValue.size() + 1) * 2);
-    for (const QChar ch : strValue) {
-        bytes.append(char(ch.unicode() & 0xff));
-        bytes.append(char(ch.unicode() >> 8));
-    }
-    bytes.append(2, '\0');
+    QByteArray bytes((strValue.size() + 1) * 2, '\0');
+    qToLittleEndian<quint16>(strValue.utf16(), strValue.size(), bytes.data());
     return {REG_SZ, bytes};
 }
 
@@ -51,13 +46,12 @@ std::optional<QString> CRegistryValue::toString() const
 {
     if (dwType != REG_SZ)
         return std::nullopt;
-    QString str;
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
-        const char16_t ch = qFromLittleEndian<quint16>(data.constData() + i);
-        if (ch == 0)
-            break;
-        str.append(QChar(ch));
-    }
+    // Up to its first zero, or to its last whole character.
+    qsizetype length = 0;
+    while (length * 2 + 1 < data.size() && qFromLittleEndian<quint16>(data.constData() + length * 2) != 0)
+        ++length;
+    QString str(length, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(data.constData(), length, str.data());
     return str;
 }
 

@@ -173,8 +173,13 @@ CSettingsStore::Batch::Batch(const QString& strPath)
     }
 }
 
-CSettingsStore::Batch::~Batch()
+CSettingsStore::Batch::~Batch() { End(); }
+
+bool CSettingsStore::Batch::End()
 {
-    if (m_file && !m_file->endBatch())
-        qWarning("settings store: the changes of a batch are not saved");
+    const std::shared_ptr<CStoreFile> file = std::exchange(m_file, nullptr);
+    if (!file || file->endBatch())
+        return true;
+    qWarning("settings store: the changes of a batch are not saved");
+    return false;
 }

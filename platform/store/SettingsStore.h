@@ -97,6 +97,9 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
+        // Ends the batch before its end of life: whether its changes are saved.
+        bool End();
+
     private:
         std::shared_ptr<CStoreFile> m_file;
     };

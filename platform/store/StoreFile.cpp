@@ -52,7 +52,7 @@ bool CStoreFile::reload()
     // replaces it. One that cannot be opened at all may be fine and is never written over.
     m_hive = withPending(disk.hive.value_or(CRegistryHive()));
     const bool bReadable = disk.hive || disk.bUnparsable;
-    m_lastRead = LastRead{disk.stamp, bReadable};
+    m_lastRead = LastRead{disk.stamp, bReadable, disk.hive.has_value()};
     if (m_nBatches > 0)
         m_bBatchReadable = bReadable;
     return bReadable;
@@ -115,12 +115,18 @@ bool CStoreFile::save()
         return failedSave(u"cannot create the lock file beside %1 (the folder may be read-only)"_s.arg(strPath),
                           u"无法写入文件夹 %1"_s.arg(folder));
     }
-    // Another instance may have saved since this one last read the file.
-    const DiskState disk = readDisk(strPath);
-    if (!disk.hive && !(disk.bUnparsable && keepUnreadable(strPath, disk.strError)))
-        return failedSave(u"not overwriting %1: %2"_s.arg(strPath, disk.strError),
-                          u"无法读取设置文件 %1，未覆盖它"_s.arg(QDir::toNativeSeparators(strPath)));
-    const CRegistryHive merged = withPending(disk.hive.value_or(CRegistryHive()));
+    // Another instance may have saved since this one last read or wrote the file; if none has,
+    // what this one holds is the file with its own changes, and the file is not read again.
+    CRegistryHive merged;
+    if (m_lastRead && m_lastRead->bParsed && m_lastRead->stamp == stampOf(strPath)) {
+        merged = m_hive;
+    } else {
+        const DiskState disk = readDisk(strPath);
+        if (!disk.hive && !(disk.bUnparsable && keepUnreadable(strPath, disk.strError)))
+            return failedSave(u"not overwriting %1: %2"_s.arg(strPath, disk.strError),
+                              u"无法读取设置文件 %1，未覆盖它"_s.arg(QDir::toNativeSeparators(strPath)));
+        merged = withPending(disk.hive.value_or(CRegistryHive()));
+    }
     QSaveFile file(strPath);
     std::optional<FileStamp> written;
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
@@ -131,7 +137,7 @@ bool CStoreFile::save()
     m_hive = merged;
     m_pending.clear();
     // The file on disk is the one written under the lock, until another instance saves its own.
-    m_lastRead = LastRead{written, true};
+    m_lastRead = LastRead{written, true, true};
     saveProblem().clear();
     return true;
 }

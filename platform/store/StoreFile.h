@@ -78,6 +78,7 @@ private:
     {
         std::optional<FileStamp> stamp;
         bool bReadable = false;
+        bool bParsed = false; // held a store that parsed, or no file at all
     };
     std::optional<LastRead> m_lastRead;
 };
