@@ -137,7 +137,7 @@ public:
                                   + QByteArray::number(exitStatus) + "\n")
                          > 0
                   && opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+        qputenv("PATH", QByteArray(QFile::encodeName(m_bin.path()) + ':' + m_path));
     }
     StandInOpener(const StandInOpener&) = delete;
     StandInOpener& operator=(const StandInOpener&) = delete;

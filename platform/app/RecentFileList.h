@@ -9,6 +9,7 @@ public:
     CRecentFileList(UINT nStart, const QString& lpszSection, const QString& lpszEntryFormat, int nSize,
                     int nMaxDispLen);
 
+    virtual ~CRecentFileList() = default;
     virtual void Add(const QString& lpszPathName);
     virtual void ReadList();
     virtual void WriteList();

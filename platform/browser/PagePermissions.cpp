@@ -1,4 +1,5 @@
 #include "PagePermissions.h"
+#include "PermissionRequests.h"
 #include "WebBrowserPage.h"
 #include <QSet>
 #include <QWebEngineFileSystemAccessRequest>
@@ -9,17 +10,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What the page asked for, as the user is told it was refused.
-QString asked(QWebEnginePage::Feature feature)
+QString asked(PagePermission permission)
 {
-    switch (feature) {
-    case QWebEnginePage::Notifications: return u"显示通知"_s;
-    case QWebEnginePage::Geolocation: return u"获取您的位置"_s;
-    case QWebEnginePage::MediaAudioCapture: return u"使用麦克风"_s;
-    case QWebEnginePage::MediaVideoCapture: return u"使用摄像头"_s;
-    case QWebEnginePage::MediaAudioVideoCapture: return u"使用摄像头和麦克风"_s;
-    case QWebEnginePage::MouseLock: return u"锁定鼠标指针"_s;
-    case QWebEnginePage::DesktopVideoCapture: return u"录制屏幕"_s;
-    case QWebEnginePage::DesktopAudioVideoCapture: return u"录制屏幕和声音"_s;
+    switch (permission) {
+    case PagePermission::Notifications: return u"显示通知"_s;
+    case PagePermission::Location: return u"获取您的位置"_s;
+    case PagePermission::Microphone: return u"使用麦克风"_s;
+    case PagePermission::Camera: return u"使用摄像头"_s;
+    case PagePermission::CameraAndMicrophone: return u"使用摄像头和麦克风"_s;
+    case PagePermission::PointerLock: return u"锁定鼠标指针"_s;
+    case PagePermission::Screen: return u"录制屏幕"_s;
+    case PagePermission::ScreenAndSound: return u"录制屏幕和声音"_s;
+    case PagePermission::Clipboard: return u"读取剪贴板"_s;
+    case PagePermission::LocalFonts: return u"读取此电脑上的字体"_s;
+    case PagePermission::Other: break;
     }
     return u"使用此电脑的功能"_s;
 }
@@ -51,11 +55,7 @@ private:
 void DenyPermissionRequests(WebBrowserPage* page)
 {
     auto* said = new RefusalsSaid(page);
-    QObject::connect(page, &QWebEnginePage::featurePermissionRequested, said,
-                     [page, said](const QUrl& origin, QWebEnginePage::Feature feature) {
-                         page->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
-                         said->refused(asked(feature));
-                     });
+    RefusePermissionRequests(page, said, [said](PagePermission permission) { said->refused(asked(permission)); });
     // A page that would become the handler of a scheme (magnet:, say) or reach the user's files.
     QObject::connect(page, &QWebEnginePage::registerProtocolHandlerRequested, said,
                      [said](QWebEngineRegisterProtocolHandlerRequest request) {

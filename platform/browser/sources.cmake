@@ -16,6 +16,7 @@ target_sources(tavelin_platform_browser PRIVATE
     browser/PageAccessibility.cpp browser/PageAccessibility.h
     browser/PageCompositing.cpp browser/PageCompositing.h
     browser/PagePermissions.cpp browser/PagePermissions.h
+    browser/PermissionRequests.cpp browser/PermissionRequests.h
     browser/ProfileDamage.cpp browser/ProfileDamage.h
     browser/WebBrowser.h
     browser/WebBrowserControl.cpp browser/WebBrowserControl.h

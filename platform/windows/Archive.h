@@ -9,6 +9,9 @@ public:
     enum Mode { load = 1, store = 0 };
     CArchive(QIODevice* pFile, Mode nMode);
 
+    // Which way a document's Serialize goes: one override reads and writes.
+    bool IsLoading() const { return m_nMode == load; }
+    bool IsStoring() const { return m_nMode == store; }
     QDataStream& stream() { return m_stream; }
 
 private:

@@ -148,8 +148,8 @@ void CFrameWnd::OnUpdateFrameTitle(bool bAddToTitle)
     QString title = m_strTitle;
     if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE)) {
         if (CDocument* pDoc = GetActiveDocument())
-            title = (m_dwStyle & FWS_PREFIXTITLE) ? pDoc->GetTitle() + u" - "_s + m_strTitle
-                                                  : m_strTitle + u" - "_s + pDoc->GetTitle();
+            title = (m_dwStyle & FWS_PREFIXTITLE) ? QString(pDoc->GetTitle() + u" - "_s + m_strTitle)
+                                                  : QString(m_strTitle + u" - "_s + pDoc->GetTitle());
     }
     SetWindowText(title);
 }

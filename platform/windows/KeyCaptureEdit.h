@@ -7,6 +7,8 @@
 #include <optional>
 
 class CKeyCaptureEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit CKeyCaptureEdit(QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
 
+    using CWnd::Create;
     virtual bool Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                         UINT nID = AFX_IDW_STATUS_BAR);
     bool SetIndicators(const UINT* lpIDArray, int nIDCount);

@@ -26,6 +26,7 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
 
+    using CWnd::Create;
     // Opens the dialog as a modeless window; false, leaving the object to its caller, when the
     // frame has no window.
     bool Create();

@@ -16,6 +16,7 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
 
+    using CWnd::Create;
     // Makes the (hidden) tip window; it goes with pParentWnd's window.
     virtual bool Create(CWnd* pParentWnd, DWORD dwStyle = 0);
 
