@@ -313,8 +313,10 @@ void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard_data()
     QTest::newRow("caption, then Escape") << u"caption"_s << static_cast<unsigned long>(XK_Escape);
 }
 
-// The window manager gives a clicked window the keyboard; while the box is open the main window
-// hands it straight back to the box, so the box's keys work again without the user finding it.
+// The window manager gives a clicked window the keyboard (Qt 6.4's main window, shut by the box,
+// takes it; Qt 6.8 marks the box modal for the manager, and jwm then keeps the keyboard with the
+// box); while the box is open the main window hands it straight back to the box, so the box's
+// keys work again without the user finding it.
 void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard()
 {
     QFETCH(QString, place);
@@ -329,14 +331,18 @@ void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard()
     QVERIFY(frame.top() < mainWindow->geometry().top());
     QVERIFY(openAbout([&](QWidget* box) {
         m_session->server().clearRequests();
-        QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
         XTestInput::click(target);
-        // The window manager has taken the click and activated the main window...
-        QTRY_VERIFY(std::any_of(focus.cbegin(), focus.cend(), [mainWindow](const QList<QVariant>& args) {
-            return args.constFirst().value<QWindow*>() == mainWindow->windowHandle();
-        }));
-        // ...which has handed the keyboard back to the box.
-        QTRY_VERIFY(box->isActiveWindow());
+        // Once the window manager has taken the click in, the box has the keyboard, for the
+        // manager and for the program. Weston answers no request that changes nothing, but takes
+        // its seat's input in order: the pointer moved onto the box after the click reaches the
+        // box once Weston has dealt with the click.
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            XTestInput::moveTo(box->mapToGlobal(box->rect().center()));
+            QTRY_VERIFY(box->underMouse());
+        } else {
+            QVERIFY(XTestInput::waitUntilTakenIn(box->winId()));
+        }
+        QTRY_VERIFY(WindowManagerRequests::activeWindow() == box->winId() && box->isActiveWindow());
         XTestInput::keyClick(key);
         QTRY_VERIFY(!box->isVisible());
     }));

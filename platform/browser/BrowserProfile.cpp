@@ -105,13 +105,16 @@ std::unique_ptr<FolderLock> lockFolders(QString* whyNot)
     return lock;
 }
 
-// The engine writes the preferences of a named profile into the folder of its own choosing
-// before it is given the program's, and leaves them there. Gone with the run, if nothing else
-// lies there.
+// The engine makes the folder of its own choosing for a named profile before it is given the
+// program's, and leaves it there: Qt 6.4 with the profile's preferences in it, Qt 6.8 empty.
+// Gone with the run, if nothing else lies there.
 void removeEnginesOwnFolder(const QString& folder)
 {
     QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) != QStringList{u"user_prefs.json"_s})
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!entries.isEmpty() && entries != QStringList{u"user_prefs.json"_s})
         return;
     dir.removeRecursively();
     // Its parent, QtWebEngine, holds nothing else of the program's.
