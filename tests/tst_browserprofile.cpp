@@ -31,13 +31,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The portal signs its member in with a lasting cookie, a cookie of the session and a value in
-// local storage, after reporting what it found of an earlier visit.
+// local storage, after reporting what it found of an earlier visit. The cookies go through the
+// Cookie Store, whose promise settles once the browser holds them: a write to document.cookie
+// travels on a channel of its own, which the request saying "signed in" may overtake.
 const QByteArray portalPage = R"(<!doctype html><html><head><meta charset="utf-8"></head><body><p>门户</p><script>
 fetch('/report?cookie=' + encodeURIComponent(document.cookie) +
       '&member=' + encodeURIComponent(localStorage.getItem('member') || ''))
+  .then(() => Promise.all([
+    cookieStore.set({name: 'member', value: 'alice', expires: Date.now() + 86400000, path: '/'}),
+    cookieStore.set({name: 'visit', value: '1', path: '/'})]))
   .then(() => {
-    document.cookie = 'member=alice; max-age=86400; path=/';
-    document.cookie = 'visit=1; path=/';
     localStorage.setItem('member', 'alice');
     return fetch('/signedIn');
   });
