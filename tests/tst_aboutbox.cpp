@@ -313,10 +313,10 @@ void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard_data()
     QTest::newRow("caption, then Escape") << u"caption"_s << static_cast<unsigned long>(XK_Escape);
 }
 
-// The window manager gives a clicked window the keyboard (Qt 6.4's main window, shut by the box,
-// takes it; Qt 6.8 marks the box modal for the manager, and jwm then keeps the keyboard with the
-// box); while the box is open the main window hands it straight back to the box, so the box's
-// keys work again without the user finding it.
+// The window manager gives a clicked window the keyboard (under Qt 6.4 the main window, shut by
+// the box, takes it; under Qt 6.8 the box was seen to keep it throughout); while the box is open
+// the main window hands it straight back to the box, so the box's keys work again without the
+// user finding it.
 void TestAboutBox::clickOnTheMainWindowGivesTheBoxTheKeyboard()
 {
     QFETCH(QString, place);
