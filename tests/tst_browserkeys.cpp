@@ -8,6 +8,7 @@
 #include "MFCStatusBar.h"
 #include "MainFrame.h"
 #include "NewBrowserWindow.h"
+#include "PageKeyLog.h"
 #include "PortalSession.h"
 #include "ProfileStore.h"
 #include "SettingsStore.h"
@@ -37,11 +38,7 @@ const QByteArray startPage = R"html(<!doctype html><html><head><meta charset="ut
 <a id="next" href="/next.html">下一页</a>
 <a id="window" href="/next.html" target="_blank">新窗口</a>
 <a id="slow" href="%SLOW%">慢页</a>
-<script>
-window.keys = [];
-document.addEventListener('keydown', e => window.keys.push(
-    (e.ctrlKey ? 'Ctrl+' : '') + (e.shiftKey ? 'Shift+' : '') + (e.altKey ? 'Alt+' : '') + e.key));
-</script></body></html>)html";
+)html" + QByteArray(kPageKeyLog) + "</body></html>";
 
 const QByteArray nextPage = "<!doctype html><meta charset=\"utf-8\"><title>next</title><p id=\"text\">下一页的文字</p>";
 

@@ -3,6 +3,7 @@
 // leaves nothing behind that a later key could set off. The same in the full-screen window.
 #include "FullScreenWindow.h"
 #include "MainFrame.h"
+#include "PageKeyLog.h"
 #include "PortalSession.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
@@ -21,11 +22,7 @@ const QByteArray page = R"html(<!doctype html><html><head><meta charset="utf-8">
 <p id="text">静态文字 static text</p>
 <input id="field">
 <button id="full" onclick="document.documentElement.requestFullscreen()">Full screen</button>
-<script>
-window.keys = [];
-document.addEventListener('keydown', e => window.keys.push(
-    (e.ctrlKey ? 'Ctrl+' : '') + (e.shiftKey ? 'Shift+' : '') + (e.altKey ? 'Alt+' : '') + e.key));
-</script></body></html>)html";
+)html" + QByteArray(kPageKeyLog) + "</body></html>";
 
 using Keys = QList<unsigned long>;
 

@@ -22,14 +22,14 @@ namespace {
 const QByteArray page = "<!doctype html><html lang=\"zh\"><head><meta charset=\"utf-8\"><title>片库</title></head>"
                         "<body><h1>热门推荐</h1><p>本周上映的影片</p><a href=\"/next.html\">下一页</a></body></html>";
 
-// What the accessibility tree holds below node: each element's role and name.
-void collect(QAccessibleInterface* node, QList<QPair<QAccessible::Role, QString>>& out, int depth = 0)
+// Calls visit with each element of the accessibility tree from node down.
+void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit, int depth = 0)
 {
     if (!node || depth > 40)
         return;
-    out.append({node->role(), node->text(QAccessible::Name)});
+    visit(node);
     for (int i = 0; i < node->childCount(); ++i)
-        collect(node->child(i), out, depth + 1);
+        walk(node->child(i), visit, depth + 1);
 }
 
 } // namespace
@@ -71,7 +71,9 @@ void TestScreenReader::pageIsReadWhileAnAssistiveTechnologyRuns()
     QList<QPair<QAccessible::Role, QString>> tree;
     const auto pageIsThere = [&] {
         tree.clear();
-        collect(QAccessible::queryAccessibleInterface(session.frame()->GetSafeHwnd()), tree);
+        walk(QAccessible::queryAccessibleInterface(session.frame()->GetSafeHwnd()), [&](QAccessibleInterface* node) {
+            tree.append({node->role(), node->text(QAccessible::Name)});
+        });
         return tree.contains({QAccessible::Heading, u"热门推荐"_s}) && tree.contains({QAccessible::Link, u"下一页"_s});
     };
     if (read) {
@@ -93,23 +95,17 @@ void TestScreenReader::treeHoldsOnlyWhatShows()
 
     // Every node from the application down, and the toolbar's own children in order.
     QStringList hidden, bar;
-    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
-        if (!node || depth > 40)
-            return;
+    walk(QAccessible::queryAccessibleInterface(qApp), [&](QAccessibleInterface* node) {
         if (node->state().invisible)
             hidden.append(node->text(QAccessible::Name) + u" ("_s + QString::number(node->role(), 16) + u')');
-        if (node->role() == QAccessible::ToolBar) {
-            for (int i = 0; i < node->childCount(); ++i)
-                bar.append(node->child(i)->text(QAccessible::Name));
-        }
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface* child = node->child(i);
             QVERIFY(child);
             QCOMPARE(node->indexOfChild(child), i);
-            walk(child, depth + 1);
+            if (node->role() == QAccessible::ToolBar)
+                bar.append(child->text(QAccessible::Name));
         }
-    };
-    walk(QAccessible::queryAccessibleInterface(qApp), 0);
+    });
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u", ")));
     QCOMPARE(bar, (QStringList{u"后退"_s, u"前进"_s, u"重新加载"_s, QString(), u"关于"_s}));
 }

@@ -45,7 +45,7 @@ bool CStoreFile::reload()
     if (m_nBatches > 0 && m_bBatchReadable)
         return *m_bBatchReadable;
     // What this process holds is the file as it was read, with its own changes since.
-    if (m_lastRead && m_lastRead->stamp == stampOf(m_location.filePath()))
+    if (unchangedSinceLastRead())
         return m_lastRead->bReadable;
     const DiskState disk = readDisk(m_location.filePath());
     // An unparsable file reads as empty, so that every read gives its default; the next save
@@ -117,16 +117,15 @@ bool CStoreFile::save()
     }
     // Another instance may have saved since this one last read or wrote the file; if none has,
     // what this one holds is the file with its own changes, and the file is not read again.
-    CRegistryHive merged;
-    if (m_lastRead && m_lastRead->bParsed && m_lastRead->stamp == stampOf(strPath)) {
-        merged = m_hive;
-    } else {
+    std::optional<CRegistryHive> reread;
+    if (!unchangedSinceLastRead() || !m_lastRead->bParsed) {
         const DiskState disk = readDisk(strPath);
         if (!disk.hive && !(disk.bUnparsable && keepUnreadable(strPath, disk.strError)))
             return failedSave(u"not overwriting %1: %2"_s.arg(strPath, disk.strError),
                               u"无法读取设置文件 %1，未覆盖它"_s.arg(QDir::toNativeSeparators(strPath)));
-        merged = withPending(disk.hive.value_or(CRegistryHive()));
+        reread = withPending(disk.hive.value_or(CRegistryHive()));
     }
+    const CRegistryHive& merged = reread ? *reread : m_hive;
     QSaveFile file(strPath);
     std::optional<FileStamp> written;
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
@@ -134,7 +133,8 @@ bool CStoreFile::save()
         || !file.commit())
         return failedSave(u"cannot write %1: %2"_s.arg(strPath, file.errorString()),
                           u"无法写入设置文件 %1"_s.arg(QDir::toNativeSeparators(strPath)));
-    m_hive = merged;
+    if (reread)
+        m_hive = std::move(*reread);
     m_pending.clear();
     // The file on disk is the one written under the lock, until another instance saves its own.
     m_lastRead = LastRead{written, true, true};
@@ -192,6 +192,11 @@ bool CStoreFile::keepUnreadable(const QString& strPath, const QString& strReason
         return true;
     }
     return false;
+}
+
+bool CStoreFile::unchangedSinceLastRead() const
+{
+    return m_lastRead && m_lastRead->stamp == stampOf(m_location.filePath());
 }
 
 CRegistryHive CStoreFile::withPending(CRegistryHive hive) const

@@ -67,6 +67,8 @@ private:
     static QString& saveProblem();
     static bool keepUnreadable(const QString& strPath, const QString& strReason);
     CRegistryHive withPending(CRegistryHive hive) const;
+    // Whether the file on disk is still the one this process read or wrote last.
+    bool unchangedSinceLastRead() const;
 
     CStoreLocation m_location;
     CRegistryHive m_hive;
