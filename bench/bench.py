@@ -10,9 +10,10 @@ For our program and the bare one, in alternating rounds: the main process's PSS 
 navigations against after 10, and the main process's CPU use 30 s after a load; for ours alone,
 the time from its renderer being killed to the page being shown again. First of all, on a heavier
 portal behind a slow link (slow_portal.py): ours from an empty profile and again on the profile
-that start left, against the bare program, which keeps nothing.
+that start left, against the bare program, which keeps nothing. At the end (or alone, with
+--playback-only), film playback, ours against Chromium (playback.py).
 
-    python3 bench/bench.py [--rounds 5] [--program build/tavelin] [--slow-only]
+    python3 bench/bench.py [--rounds 5] [--program build/tavelin] [--slow-only] [--playback-only]
 """
 
 import argparse
@@ -115,11 +116,15 @@ def check_namespace():
 
 
 class Display:
-    """$DISPLAY when set, else an Xvfb of its own with jwm on it when jwm is installed."""
+    """$DISPLAY when set, else an Xvfb of its own with jwm on it when jwm is installed. With own,
+    always an Xvfb of its own, of the size asked for; wrap turns each command of the display's
+    session (Xvfb, jwm) into the one to run (to pin it to cores, to run it as another user)."""
 
-    def __init__(self, work):
+    def __init__(self, work, size="1280x1024", own=False, wrap=None, env=None):
         self.processes = []
-        if os.environ.get("DISPLAY"):
+        self.server_pid = None
+        wrap = wrap or (lambda command: command)
+        if os.environ.get("DISPLAY") and not own:
             self.name = os.environ["DISPLAY"]
             return
         if not shutil.which("Xvfb"):
@@ -130,9 +135,10 @@ class Display:
         if number is None:
             fail("no free X display number from 70 to 99")
         log = open(work / "xvfb.log", "w")
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=log, stderr=log)
+        xvfb = subprocess.Popen(wrap(["Xvfb", f":{number}", "-screen", "0", f"{size}x24", "-nolisten", "tcp"]),
+                                stdout=log, stderr=log, env=dict(os.environ, **(env or {})))
         self.processes.append(xvfb)
+        self.server_pid = xvfb.pid
         for _ in range(200):
             if Path(f"/tmp/.X11-unix/X{number}").exists() or xvfb.poll() is not None:
                 break
@@ -141,10 +147,24 @@ class Display:
             fail(f"Xvfb did not start:\n{(work / 'xvfb.log').read_text()}")
         self.name = f":{number}"
         if shutil.which("jwm"):
-            env = dict(os.environ, DISPLAY=self.name)
-            self.processes.append(subprocess.Popen(["jwm", "-f", str(ROOT / "tests" / "jwmrc")], env=env,
+            jwm_env = dict(os.environ, **(env or {}), DISPLAY=self.name)
+            self.processes.append(subprocess.Popen(wrap(["jwm", "-f", str(ROOT / "tests" / "jwmrc")]), env=jwm_env,
                                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            time.sleep(1)  # jwm takes the screen before the first window maps
+            if own:
+                self.wait_for_window_manager()
+            else:
+                time.sleep(1)  # jwm takes the screen before the first window maps
+
+    def wait_for_window_manager(self, timeout=10):
+        """Until the window manager names itself on the root window, as it does once it manages
+        the screen."""
+        client = XClient(self.name)
+        try:
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline and not client.root_property("_NET_SUPPORTING_WM_CHECK"):
+                time.sleep(0.05)
+        finally:
+            client.close()
 
     def close(self):
         for process in reversed(self.processes):
@@ -417,6 +437,7 @@ class XClient:
     the X libraries that Qt itself needs (ctypes keeps the benchmark within Python's library)."""
 
     CAPS_LOCK = 0xFFE5
+    SPACE = 0x20
     ANY_PROPERTY_TYPE = 0
     Z_PIXMAP = 2
 
@@ -472,6 +493,9 @@ class XClient:
         x.XFree(data)
         return values
 
+    def root_property(self, name):
+        return self._property(self.root, name)
+
     def window_of(self, pid):
         """The managed top-level window of a process, by the window manager's client list."""
         return next((w for w in self._property(self.root, "_NET_CLIENT_LIST")
@@ -514,12 +538,12 @@ class Program:
     def __init__(self, key, name, argv):
         self.key, self.name, self.argv = key, name, argv
 
-    def command(self, portal, folder, home):
+    def command(self, portal, folder, home, root=None):
         return [*self.argv, portal.start_url]
 
 
 class Ours(Program):
-    def command(self, portal, folder, home):
+    def command(self, portal, folder, home, root=None):
         # The store points the program at this portal; everything else is a first start.
         store = home / ".config" / STORE_PATH
         if store.exists():
@@ -539,7 +563,7 @@ class OursBesideOthers(Ours):
         super().__init__(key, name, argv)
         self.values = values
 
-    def command(self, portal, folder, home):
+    def command(self, portal, folder, home, root=None):
         argv = super().command(portal, folder, home)
         store = home / ".config" / STORE_PATH
         others = "".join(f'"Value{n}"="其他程序的值 {n}"\r\n' for n in range(self.values))
@@ -549,8 +573,9 @@ class OursBesideOthers(Ours):
 
 
 class Chromium(Program):
-    def command(self, portal, folder, home):
-        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+    def command(self, portal, folder, home, root=None):
+        # Its sandbox cannot run as root (root: whether it runs as root; by default as this process).
+        sandbox = ["--no-sandbox"] if (os.geteuid() == 0 if root is None else root) else []
         return [*self.argv, f"--app={portal.start_url}", f"--user-data-dir={folder / 'chromium'}", "--no-first-run",
                 "--no-default-browser-check", "--password-store=basic", *sandbox]
 
@@ -797,16 +822,31 @@ def main():
     parser.add_argument("--store-values", type=int, default=5000,
                         help="values of another program in the store for the big-store starts (default 5000)")
     parser.add_argument("--store-only", action="store_true", help="measure the big-store starts alone")
+    parser.add_argument("--playback-only", action="store_true",
+                        help="measure film playback alone (ours against Chromium, idle and busy)")
+    parser.add_argument("--no-playback", action="store_true", help="leave the playback part out of a full run")
+    parser.add_argument("--playback-rounds", type=int, default=1,
+                        help="rounds of each playback cell on each load (default 1)")
+    parser.add_argument("--playback-seconds", type=int, default=20,
+                        help="seconds of playing over which frames and CPU time are taken (default 20)")
+    parser.add_argument("--playback-cores", type=lambda text: [int(c) for c in text.split(",")],
+                        help="the two cores of the busy load, as 2,3 (default the last two this process may use)")
+    parser.add_argument("--playback-user", default="tavelin-bench",
+                        help="the ordinary user that the playback session runs as when the bench runs as root "
+                             "(made as a system user if missing; default tavelin-bench)")
     args = parser.parse_args()
     if args.rounds < 1 or args.navigation_rounds < 1 or args.navigations <= 10:
         parser.error("--rounds and --navigation-rounds must be at least 1 and --navigations more than 10")
     if args.presses < 2 or args.presses % 2:
         parser.error("--presses must be even, so that Caps Lock ends as it was")
+    if args.playback_rounds < 1 or not 1 <= args.playback_seconds <= 35:
+        parser.error("--playback-rounds must be at least 1 and --playback-seconds from 1 to 35 (the films last 40)")
     args.program = args.program.resolve()
 
     if os.environ.get(IN_NETNS) != "1":
         build_program(args.program)
-        build_bare()
+        if not args.playback_only:
+            build_bare()
         enter_namespace()
     check_namespace()
 
@@ -817,6 +857,11 @@ def main():
         programs.append(Chromium("C", "chromium --app", [chromium]))
     else:
         print("bench: chromium is not installed (or left out): measuring ours and the bare program only")
+
+    if args.playback_only:
+        from playback import measure_playback
+        measure_playback([programs[0], *programs[2:]], args)
+        return
 
     work = Path(tempfile.mkdtemp(prefix="tavelin-bench-"))
     display = Display(work)
@@ -870,6 +915,9 @@ def main():
                 for page in ("quiet", "busy")}
         settled = {program.key: measure_settled_cpu(program, portal, display, work, args.idle) for program in programs[:2]}
         report(programs, results, navigated, recovery, keys, settled, args, slow_targets)
+        if not args.no_playback:
+            from playback import measure_playback
+            measure_playback([programs[0], *programs[2:]], args)
     finally:
         portal.shutdown()
         slow_portal.shutdown()
