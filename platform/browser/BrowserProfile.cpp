@@ -4,11 +4,14 @@
 #include "PageCompositing.h"
 #include "ProfileDamage.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -20,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kHttpCacheBytes = 100 * 1024 * 1024;
+constexpr qint64 kCookieWriteMs = 3000;
 
 // A lock on a file in the folder, held while the descriptor is open. The system lets go of it
 // when its process ends, however it ends, so that no lock outlives the instance that took it.
@@ -121,6 +125,31 @@ void removeEnginesOwnFolder(const QString& folder)
     QDir().rmdir(QFileInfo(folder).absolutePath());
 }
 
+// Whether this process holds the file open, as the engine holds its cookie database until it
+// has written the last cookies out.
+bool isHeldOpen(const QString& path)
+{
+    const QDir descriptors(u"/proc/self/fd"_s);
+    const QStringList entries = descriptors.entryList(QDir::Files | QDir::System);
+    return std::any_of(entries.cbegin(), entries.cend(), [&](const QString& entry) {
+        return QFile::symLinkTarget(descriptors.filePath(entry)) == path;
+    });
+}
+
+// The engine closes a profile's cookie database on threads of its own after the profile has
+// gone, writing the cookies of the last moments as it does; its shutdown, which may come first
+// on a busy computer, drops that write. So the program waits for the close, a few seconds at most.
+void waitForCookiesWritten(const QString& folder)
+{
+    const QString cookies = QFileInfo(QDir(folder).filePath(u"Cookies"_s)).canonicalFilePath();
+    if (cookies.isEmpty())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (isHeldOpen(cookies) && waited.elapsed() < kCookieWriteMs)
+        QThread::msleep(5);
+}
+
 QWebEngineProfile* openLasting(QString* enginesOwnFolder)
 {
     auto* profile = new QWebEngineProfile(u"Tavelin"_s);
@@ -163,9 +192,13 @@ void BrowserProfile::release()
     OpenProfile& open = current();
     // Downloads under way end with the program, which does not wait for them.
     open.downloads.reset();
-    // The engine writes the cookies and the cache out as the profile goes.
+    // The engine writes the cookies and the cache out as the profile goes. The folders' lock is
+    // let go once it has, so that the next instance finds them written.
+    const bool lasting = open.lock != nullptr;
     delete open.profile;
     open.profile = nullptr;
+    if (lasting)
+        waitForCookiesWritten(storagePath());
     removeEnginesOwnFolder(std::exchange(open.enginesOwnFolder, QString()));
     open.lock.reset();
 }
