@@ -378,7 +378,8 @@ void TestHostilePages::userClickOnTargetedLinkOpensOneWindow()
 void TestHostilePages::videoFullScreenLeavesOnEscape()
 {
     QVERIFY(start("<video id=\"player\" width=\"320\" height=\"180\" style=\"background:#000\"></video>"
-                  "<button id=\"full\" onclick=\"document.getElementById('player').requestFullscreen()\">全屏</button>"));
+                  "<button id=\"full\" onclick=\"document.getElementById('player').requestFullscreen()\">全屏</button>"
+                  "<script>document.onfullscreenchange = () => { window.sizeAtChange = innerWidth + 'x' + innerHeight; };</script>"));
     QWidget* frame = m_session->frame()->GetSafeHwnd();
     const QRect frameBefore = frame->geometry();
     const QRect controlBefore = m_session->control()->geometry();
@@ -389,6 +390,12 @@ void TestHostilePages::videoFullScreenLeavesOnEscape()
     QVERIFY(window);
     QTRY_VERIFY(window->isFullScreen());
     QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    // The page is laid out on the whole screen from the moment it is told it is full screen,
+    // not at the size it had in the window.
+    const QSize screen = window->screen()->size();
+    const QString screenSize = u"%1x%2"_s.arg(screen.width()).arg(screen.height());
+    QTRY_COMPARE(m_session->evaluate(u"window.sizeAtChange"_s).toString(), screenSize);
+    QCOMPARE(m_session->evaluate(u"innerWidth + 'x' + innerHeight"_s).toString(), screenSize);
     QTRY_VERIFY(window->isActiveWindow());
 
     XTestInput::keyClick(XK_Escape);

@@ -3,9 +3,11 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+#include <QWebEngineFullScreenRequest>
+#include <optional>
 
 class FullScreenWindow;
-class QWebEngineFullScreenRequest;
 class QWebEnginePage;
 class QWebEngineView;
 
@@ -18,8 +20,13 @@ public:
 
 private:
     void toggle(QWebEngineFullScreenRequest& request);
+    void enter();
 
     QWebEngineView* m_view;
     QWebEnginePage* m_page;
     QPointer<FullScreenWindow> m_window;
+    // The page is told it is full screen once the window covers the screen, as a browser
+    // tells it, so that its full-screen layout starts at the screen's size.
+    std::optional<QWebEngineFullScreenRequest> m_entering;
+    QTimer m_enterAnyway;
 };

@@ -2,6 +2,8 @@
 #include "HostedWebView.h"
 #include <QAction>
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 FullScreenWindow::FullScreenWindow(QWebEnginePage* page, QWidget* owner)
@@ -24,4 +26,13 @@ void FullScreenWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     m_view->page()->triggerAction(QWebEnginePage::ExitFullScreen);
+}
+
+void FullScreenWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_filled && screen() && event->size() == screen()->size()) {
+        m_filled = true;
+        emit filled();
+    }
 }

@@ -12,11 +12,17 @@ class FullScreenWindow : public QWidget {
 public:
     FullScreenWindow(QWebEnginePage* page, QWidget* owner);
 
+signals:
+    // The window covers its screen, so that the page laid out now has the screen's size.
+    void filled();
+
 protected:
     // Closing the window (its close box, the window manager) leaves full screen, which the
     // page then confirms; the page must not stay behind in a hidden window.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     HostedWebView* m_view;
+    bool m_filled = false;
 };
