@@ -10,6 +10,7 @@
 #include "WndMessages.h"
 #include "resource.h"
 #include <QApplication>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -99,8 +100,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::OnToolbarCustomize()
 {
-    auto* pDlgCust = new CMFCToolBarsCustomizeDialog(this, true /* scan menus */, 0x0F, nullptr);
-    pDlgCust->Create();
+    // The dialog would collect commands from the frame's menus too; the frame has none.
+    auto pDlgCust = std::make_unique<CMFCToolBarsCustomizeDialog>(this, true, 0x0F, nullptr);
+    // Once open, the dialog deletes itself as its window ends; one that did not open is ours.
+    if (pDlgCust->Create())
+        pDlgCust.release();
 }
 
 void CMainFrame::OnVisualStyle(UINT id)

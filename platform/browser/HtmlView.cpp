@@ -112,13 +112,3 @@ void CHtmlView::OnStatusTextChange(const QString& lpszText)
         frame->SetMessageText(lpszText);
 }
 
-void CHtmlView::OnTitleChange(const QString&) {}
-void CHtmlView::OnCommandStateChange(long, bool) {}
-void CHtmlView::OnBeforeNavigate2(const QString&, bool*) {}
-void CHtmlView::OnNavigateComplete2(const QString&) {}
-void CHtmlView::OnDocumentComplete(const QString&) {}
-void CHtmlView::OnNavigateError(const QString&, int, bool*) {}
-void CHtmlView::OnNewWindow2(bool*) {}
-void CHtmlView::OnProgressChange(long, long) {}
-void CHtmlView::OnDownloadBegin() {}
-void CHtmlView::OnDownloadComplete() {}

@@ -25,18 +25,8 @@ public:
     void Navigate2(const QString& lpszURL, DWORD dwFlags = 0, const QString& lpszTargetFrameName = QString(),
                    const QString& lpszHeaders = QString());
 
-    // Browser events, with the behaviour of a plain host.
+    // The page's status text goes to the frame's message pane.
     virtual void OnStatusTextChange(const QString& lpszText);
-    virtual void OnTitleChange(const QString& lpszText);
-    virtual void OnCommandStateChange(long nCommand, bool bEnable);
-    virtual void OnBeforeNavigate2(const QString& lpszURL, bool* pbCancel);
-    virtual void OnNavigateComplete2(const QString& strURL);
-    virtual void OnDocumentComplete(const QString& lpszURL);
-    virtual void OnNavigateError(const QString& lpszURL, int dwError, bool* pbCancel);
-    virtual void OnNewWindow2(bool* bCancel);
-    virtual void OnProgressChange(long nProgress, long nProgressMax);
-    virtual void OnDownloadBegin();
-    virtual void OnDownloadComplete();
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
@@ -52,19 +42,6 @@ protected:
 
 private:
     void StatusTextChange(const QString& text) override { OnStatusTextChange(text); }
-    void TitleChange(const QString& text) override { OnTitleChange(text); }
-    void CommandStateChange(long command, bool enable) override { OnCommandStateChange(command, enable); }
-    void BeforeNavigate2(const QString& url, bool* cancel) override { OnBeforeNavigate2(url, cancel); }
-    void NavigateComplete2(const QString& url) override { OnNavigateComplete2(url); }
-    void DocumentComplete(const QString& url) override { OnDocumentComplete(url); }
-    void NavigateError(const QString& url, int statusCode, bool* cancel) override
-    {
-        OnNavigateError(url, statusCode, cancel);
-    }
-    void NewWindow2(bool* cancel) override { OnNewWindow2(cancel); }
-    void ProgressChange(long progress, long progressMax) override { OnProgressChange(progress, progressMax); }
-    void DownloadBegin() override { OnDownloadBegin(); }
-    void DownloadComplete() override { OnDownloadComplete(); }
 
     // The editing command's state on the current page's document; 0 without a document.
     DWORD QueryEditCommand(DWORD nCmdID) const;

@@ -44,27 +44,12 @@ class IHTMLDocument2 : public IOleCommandTarget {
 public:
 };
 
-// The events a browser raises to its host.
+// The events a browser raises to its host: the one its host acts on, the status text.
 class DWebBrowserEvents2 {
 public:
     virtual ~DWebBrowserEvents2() = default;
     virtual void StatusTextChange(const QString& text) = 0;
-    virtual void TitleChange(const QString& text) = 0;
-    virtual void CommandStateChange(long command, bool enable) = 0;
-    // Setting *cancel stops the navigation.
-    virtual void BeforeNavigate2(const QString& url, bool* cancel) = 0;
-    virtual void NavigateComplete2(const QString& url) = 0;
-    virtual void DocumentComplete(const QString& url) = 0;
-    virtual void NavigateError(const QString& url, int statusCode, bool* cancel) = 0;
-    // Setting *cancel stops the new window.
-    virtual void NewWindow2(bool* cancel) = 0;
-    virtual void ProgressChange(long progress, long progressMax) = 0;
-    virtual void DownloadBegin() = 0;
-    virtual void DownloadComplete() = 0;
 };
-
-constexpr long CSC_NAVIGATEFORWARD = 1;
-constexpr long CSC_NAVIGATEBACK = 2;
 
 class IWebBrowser2 {
 public:

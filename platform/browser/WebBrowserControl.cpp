@@ -70,10 +70,7 @@ void WebBrowserControl::Advise(DWebBrowserEvents2* sink) { m_page->setEventSink(
 
 void WebBrowserControl::openNewWindow(QWebEngineNewWindowRequest& request)
 {
-    bool cancel = false;
-    if (DWebBrowserEvents2* sink = m_page->eventSink())
-        sink->NewWindow2(&cancel);
-    if (cancel || !request.isUserInitiated())
+    if (!request.isUserInitiated())
         return;
     auto* window = new NewBrowserWindow(this);
     request.openIn(window->page());

@@ -1,5 +1,5 @@
-// Raises the browser events (DWebBrowserEvents2) of loading, status text and title to the
-// host that the page's event sink names, from the page's signals.
+// Raises the browser's status-text event (DWebBrowserEvents2) to the host that the page's
+// event sink names: a hovered link, the page being opened, then "完成".
 #pragma once
 #include <QObject>
 #include <QString>
@@ -13,7 +13,6 @@ public:
 
 private:
     void raiseStatusText(const QString& text);
-    void raiseLoadFinished(bool ok);
 
     WebBrowserPage* m_page;
     QString m_loadingText;

@@ -124,11 +124,6 @@ bool WebBrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType typ
         m_userNavigation = url;
     else if (isMainFrame)
         m_userNavigation.clear();
-    bool cancel = false;
-    if (m_sink && isMainFrame)
-        m_sink->BeforeNavigate2(url.toString(), &cancel);
-    if (cancel)
-        return false;
     // The control shows pages and starts no other program itself.
     if (shownByTheEngine(url))
         return true;

@@ -6,6 +6,7 @@ class CObject;
 
 struct CRuntimeClass {
     const char* m_lpszClassName;
+    // Recorded with the class, as the program's classes declare them; no archive here reads objects.
     int m_nObjectSize;
     UINT m_wSchema;
     CObject* (*m_pfnCreateObject)();

@@ -71,8 +71,8 @@ bool CFrameWndEx::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CFrameWnd::PreCreateWindow(cs))
         return false;
-    // The stored placement is applied once the window exists, with the rest of the workspace
-    // (LoadState), and before it is first shown.
+    // The creation record keeps the proposed place: the stored placement is applied once the
+    // window exists, with the rest of the workspace (LoadState), and before it is first shown.
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     return true;
 }

@@ -14,9 +14,9 @@ public:
 
     void popupAt(const QPoint& screenPos, bool bRightAlign);
 
-    // Whether a popup opened from a bar takes the keyboard focus (a process-wide setting).
+    // Whether a popup opened from a bar moves the keyboard focus to that bar (a process-wide
+    // setting). It is kept without an effect: popups here never move the focus to a bar.
     static void SetForceMenuFocus(bool bValue) { m_bForceMenuFocus = bValue; }
-    static bool GetForceMenuFocus() { return m_bForceMenuFocus; }
 
     // How popups open, and whether they cast a shadow (process-wide options kept with the
     // toolbar options).

@@ -19,7 +19,6 @@ CMFCToolBar::~CMFCToolBar()
     std::erase(m_allToolbars, this);
     // The widget may outlive this object by a little: its events must not reach it.
     delete m_tracker;
-    CTooltipManager::DeleteToolTip(m_pToolTip);
 }
 
 // The control style (flat buttons) is the only look a Qt toolbar has.
@@ -36,9 +35,9 @@ bool CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, QMargins rcBo
         window->addToolBar(areaFor(dwStyle), bar);
     delete m_tracker;
     m_tracker = new ButtonTracker(*this, bar);
-    CTooltipManager::DeleteToolTip(m_pToolTip);
+    m_pToolTip.reset();
     if (dwStyle & CBRS_TOOLTIPS)
-        CTooltipManager::CreateToolTip(m_pToolTip, this, AFX_TOOLTIP_TYPE_TOOLBAR);
+        m_pToolTip = CTooltipManager::CreateToolTip(this, AFX_TOOLTIP_TYPE_TOOLBAR);
     return true;
 }
 

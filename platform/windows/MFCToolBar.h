@@ -5,6 +5,7 @@
 #pragma once
 #include "BasePane.h"
 #include "CmdUsageCount.h"
+#include "TooltipManager.h"
 #include "WorkspaceRecord.h"
 #include "afxres.h"
 #include <QMargins>
@@ -92,7 +93,7 @@ public:
     static bool IsAltCustomizationEnabled() { return m_bAltCustomization; }
 
     // The bar's tooltip control; null without CBRS_TOOLTIPS.
-    CMFCToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    CMFCToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
 
 protected:
     QWidget* CreateWidget(const CREATESTRUCT& cs, QWidget* parent) override;
@@ -137,7 +138,7 @@ private:
     QSize m_imageSize;
     bool m_bTextLabels = false;
     QPointer<QObject> m_tracker; // a ButtonTracker, a child of the bar's widget
-    CMFCToolTipCtrl* m_pToolTip = nullptr;
+    CTooltipManager::ToolTip m_pToolTip;
     bool m_bPromptShown = false; // the message pane shows a button's prompt
     static inline bool m_bAltCustomization = false;
     static inline bool m_bCustomizeMode = false;

@@ -33,37 +33,30 @@ CTooltipManager* CTooltipManager::forApplication()
     return pWorkspace ? pWorkspace->GetTooltipManager() : nullptr;
 }
 
-bool CTooltipManager::CreateToolTip(CMFCToolTipCtrl*& pToolTip, CWnd* pWndParent, UINT nType)
+CTooltipManager::ToolTip CTooltipManager::CreateToolTip(CWnd* pWndParent, UINT nType)
 {
-    pToolTip = nullptr;
     CTooltipManager* manager = forApplication();
     const CRuntimeClass* pClass = manager ? manager->tooltipClass(nType) : nullptr;
     CObject* object = pClass && pClass->IsDerivedFrom(RUNTIME_CLASS<CMFCToolTipCtrl>()) ? pClass->CreateObject()
                                                                                         : new CMFCToolTipCtrl;
-    auto* control = static_cast<CMFCToolTipCtrl*>(object);
+    std::unique_ptr<CMFCToolTipCtrl> control(static_cast<CMFCToolTipCtrl*>(object));
     if (!control)
-        return false;
+        return nullptr;
     control->m_nTooltipType = nType;
     if (manager) {
         const CMFCToolTipInfo params = manager->tooltipParams(nType);
         control->SetParams(&params);
     }
-    if (!control->Create(pWndParent)) {
-        delete control;
-        return false;
-    }
+    if (!control->Create(pWndParent))
+        return nullptr;
     if (manager)
-        manager->m_controls.push_back(control);
-    pToolTip = control;
-    return true;
+        manager->m_controls.push_back(control.get());
+    return ToolTip(control.release());
 }
 
-void CTooltipManager::DeleteToolTip(CMFCToolTipCtrl*& pToolTip)
+void CTooltipManager::ToolTipDeleter::operator()(CMFCToolTipCtrl* pToolTip) const
 {
-    if (!pToolTip)
-        return;
     if (CTooltipManager* manager = forApplication())
         std::erase(manager->m_controls, pToolTip);
     delete pToolTip;
-    pToolTip = nullptr;
 }

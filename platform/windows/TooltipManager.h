@@ -4,6 +4,7 @@
 #include "MFCToolTipInfo.h"
 #include "Object.h"
 #include <map>
+#include <memory>
 #include <vector>
 
 class CMFCToolTipCtrl;
@@ -17,11 +18,16 @@ public:
     const CRuntimeClass* tooltipClass(UINT nType) const;
     CMFCToolTipInfo tooltipParams(UINT nType) const;
 
+    // Deletes a control that CreateToolTip made; the manager no longer restyles it.
+    struct ToolTipDeleter {
+        void operator()(CMFCToolTipCtrl* pToolTip) const;
+    };
+    using ToolTip = std::unique_ptr<CMFCToolTipCtrl, ToolTipDeleter>;
+
     // Makes a tooltip control for pWndParent of the class and with the look set for kind nType
     // in the application's manager; without a manager or a class, a plain CMFCToolTipCtrl.
-    static bool CreateToolTip(CMFCToolTipCtrl*& pToolTip, CWnd* pWndParent, UINT nType);
-    // Destroys a control that CreateToolTip made, and sets the pointer to null.
-    static void DeleteToolTip(CMFCToolTipCtrl*& pToolTip);
+    // Null when the control could not be made.
+    static ToolTip CreateToolTip(CWnd* pWndParent, UINT nType);
 
 private:
     static CTooltipManager* forApplication();

@@ -27,6 +27,7 @@ struct CMenuTemplateItem;
 
 struct CREATESTRUCT {
     void* lpCreateParams = nullptr;
+    // The frame's menu as loaded; no window here shows a menu bar, and the program's frame drops it.
     const std::vector<CMenuTemplateItem>* hMenu = nullptr;
     CWnd* hwndParent = nullptr;
     int cy = CW_USEDEFAULT;
@@ -35,6 +36,7 @@ struct CREATESTRUCT {
     int x = CW_USEDEFAULT;
     DWORD style = 0;
     QString lpszName;
+    // The window class named at creation, for a PreCreateWindow to see; widgets have no classes.
     QString lpszClass;
     DWORD dwExStyle = 0;
 };
