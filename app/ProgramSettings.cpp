@@ -1,5 +1,6 @@
 #include "ProgramSettings.h"
-#include "WebBrowserControl.h"
+#include "StoredValues.h"
+#include "ZoomSteps.h"
 #include "resource.h"
 #include <limits>
 
@@ -10,8 +11,12 @@ const StoredInteger ApplicationLook{{u"Workspace", u"ApplicationLook", "CMainFra
 const StoredString PortalHost{{u"Settings", u"PortalHost", "PortalStartPage", "the user, by hand"}};
 const StoredInteger PageZoom{{u"Settings", u"PageZoom", "KeepPageZoom", "KeepPageZoom"},
                              100,
-                             WebBrowserControl::kZoomSteps.front(),
-                             WebBrowserControl::kZoomSteps.back(),
-                             {WebBrowserControl::kZoomSteps.begin(), WebBrowserControl::kZoomSteps.end()}};
+                             kZoomSteps.front(),
+                             kZoomSteps.back(),
+                             {kZoomSteps.begin(), kZoomSteps.end()}};
+
+namespace {
+const Registration programValues{declared(ApplicationLook), declared(PortalHost), declared(PageZoom)};
+} // namespace
 
 } // namespace Stored

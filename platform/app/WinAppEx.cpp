@@ -188,7 +188,7 @@ bool CWinAppEx::saveWorkspace(CFrameWndEx* pFrame)
 
     // Torn-off menus are never kept; keys that an earlier version left go.
     CSettingsStore tearOff(false, false);
-    for (int n = 0; tearOff.DeleteKey(GetRegSectionPath(u"ControlBars-TearOff-"_s + QString::number(n))); ++n) {
+    for (int n = 0; tearOff.DeleteKey(GetRegSectionPath(Stored::TearOffId.place.keyUnder({}, QString::number(n)))); ++n) {
     }
 
     storePlacementOf(pFrame);

@@ -5,6 +5,7 @@
 #include "HtmlDocument.h"
 #include "WebBrowser.h"
 #include "WebBrowserPage.h"
+#include "ZoomSteps.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -40,8 +41,7 @@ public:
     // control's page or to that of a window it opened; S_OK when the key was taken.
     HRESULT TranslateAccelerator(const MSG* pMsg);
 
-    // The zoom of the page, in the steps a browser takes.
-    static constexpr std::array kZoomSteps{25, 33, 50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400, 500};
+    // The zoom of the page, one of kZoomSteps.
     int zoomPercent() const { return m_zoomPercent; }
     // One of kZoomSteps; any other value is ignored.
     void setZoomPercent(int percent);

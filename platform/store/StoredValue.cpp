@@ -1,4 +1,12 @@
 #include "StoredValue.h"
+
+QString StoredValuePlace::keyUnder(const QString& parent, const QString& number) const
+{
+    QString path = key.toString();
+    if (const qsizetype open = path.indexOf(u'<'); open >= 0)
+        path.replace(open, path.indexOf(u'>', open) + 1 - open, number);
+    return parent.isEmpty() ? path : parent + u'\\' + path;
+}
 #include <algorithm>
 
 bool StoredInteger::accepts(int value) const

@@ -22,6 +22,8 @@ struct StoredValuePlace {
     {
         return n < 0 ? name.toString() : name.toString().replace(QStringLiteral("%d"), QString::number(n));
     }
+    // The key's path below parent, with the number that stands for <bar>, <menu>, <frame> or <n>.
+    QString keyUnder(const QString& parent, const QString& number = QString()) const;
 };
 
 // A DWORD, taken as an int.

@@ -57,49 +57,46 @@ const StoredRectangle MainWindowRect{{u"WindowPlacement", u"MainWindowRect", "CW
 const StoredInteger PlacementFlags{{u"WindowPlacement", u"Flags", kNobody, "CWinAppEx::StoreWindowPlacement"}, 0, std::numeric_limits<int>::min(), kAny};
 const StoredInteger ShowCmd{{u"WindowPlacement", u"ShowCmd", "CWinAppEx::LoadWindowPlacement", "CWinAppEx::StoreWindowPlacement"}, SW_SHOWNORMAL, 0, 0, {SW_SHOWNORMAL, SW_SHOWMAXIMIZED}};
 
+const StoredInteger TearOffId{{u"ControlBars-TearOff-<n>", u"ID", kNobody, "nothing: CWinAppEx::SaveState deletes the key"}, 0, 0, kAny};
+const StoredString TearOffName{{u"ControlBars-TearOff-<n>", u"Name", kNobody, "nothing: CWinAppEx::SaveState deletes the key"}};
+
 const StoredString RecentFile{{u"Recent File List", u"File%d", "CRecentFileList::ReadList", "CRecentFileList::WriteList"}};
 const StoredInteger PreviewPages{{u"Settings", u"PreviewPages", "CWinApp::LoadStdProfileSettings", "CWinApp::SaveStdProfileSettings"}, 0, 0, 9999};
 const StoredInteger NoRecentDocsHistory{{u"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer", u"NoRecentDocsHistory", "CWinApp::LoadStdProfileSettings", "the desktop's policy"}, 0, 0, 1};
 
-namespace {
-template <class Value>
-Declared declared(const Value& value, std::function<bool(const CRegistryValue*)> readsValid)
-{
-    return {&value.place, std::move(readsValid)};
-}
 Declared declared(const StoredInteger& value)
 {
-    return declared(value, [&value](const CRegistryValue* v) {
-        const int read = value.from(v);
-        return read == value.dflt || value.accepts(read);
-    });
+    return {&value.place, [&value](const CRegistryValue* v) {
+                const int read = value.from(v);
+                return read == value.dflt || value.accepts(read);
+            }};
 }
 Declared declared(const StoredString& value)
 {
-    return declared(value, [&value](const CRegistryValue* v) { return !value.from(v).contains(QChar(0)); });
+    return {&value.place, [&value](const CRegistryValue* v) { return !value.from(v).contains(QChar(0)); }};
 }
 Declared declared(const StoredRectangle& value)
 {
-    return declared(value, [&value](const CRegistryValue* v) { return value.from(v).value_or(QRect(0, 0, 1, 1)).isValid(); });
+    return {&value.place, [&value](const CRegistryValue* v) { return value.from(v).value_or(QRect(0, 0, 1, 1)).isValid(); }};
 }
-template <class T>
-Declared declared(const StoredRecord<T>& value)
+
+namespace {
+std::vector<Declared>& registered()
 {
-    // A record that reads must write back to bytes that read again the same.
-    return declared(value, [&value](const CRegistryValue* v) {
-        const std::optional<T> read = value.from(v);
-        if (!read)
-            return true;
-        const CRegistryValue written = value.to(*read);
-        const std::optional<T> again = value.from(&written);
-        return again && value.write(*again) == written.data;
-    });
+    static std::vector<Declared> all;
+    return all;
 }
 } // namespace
 
-const std::vector<Declared>& All()
+const std::vector<Declared>& All() { return registered(); }
+
+Registration::Registration(std::initializer_list<Declared> values)
 {
-    static const std::vector<Declared> all{
+    registered().insert(registered().end(), values.begin(), values.end());
+}
+
+namespace {
+const Registration frameValues{
         declared(Tooltips), declared(ShortcutKeys), declared(LargeIcons), declared(MenuAnimation),
         declared(RecentlyUsedMenus), declared(MenuShadows), declared(ShowAllMenusAfterDelay), declared(CommandsUsage),
         declared(CommandsWithoutImages), declared(MenuUserImages),
@@ -110,9 +107,9 @@ const std::vector<Declared>& All()
         declared(SummaryBars), declared(SummaryScreenWidth), declared(SummaryScreenHeight),
         declared(Accelerators),
         declared(MainWindowRect), declared(PlacementFlags), declared(ShowCmd),
+        declared(TearOffId), declared(TearOffName),
         declared(RecentFile), declared(PreviewPages), declared(NoRecentDocsHistory),
-    };
-    return all;
-}
+};
+} // namespace
 
 } // namespace Stored

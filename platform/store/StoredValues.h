@@ -58,6 +58,11 @@ extern const StoredRectangle MainWindowRect;
 extern const StoredInteger PlacementFlags;
 extern const StoredInteger ShowCmd;
 
+// Torn-off menu bars ("ControlBars-TearOff-<n>", with a binary "State" beside): the frames have
+// none, and each save deletes the keys an earlier version left.
+extern const StoredInteger TearOffId;
+extern const StoredString TearOffName;
+
 // Below the program's key: the recent files, the print preview's pages, and the policy that
 // keeps no recent files.
 extern const StoredString RecentFile;
@@ -70,6 +75,28 @@ struct Declared {
     const StoredValuePlace* place;
     std::function<bool(const CRegistryValue*)> readsValid;
 };
+Declared declared(const StoredInteger& value);
+Declared declared(const StoredString& value);
+Declared declared(const StoredRectangle& value);
+template <class T>
+Declared declared(const StoredRecord<T>& value)
+{
+    // A record that reads must write back to bytes that read again the same.
+    return {&value.place, [&value](const CRegistryValue* v) {
+                const std::optional<T> read = value.from(v);
+                if (!read)
+                    return true;
+                const CRegistryValue written = value.to(*read);
+                const std::optional<T> again = value.from(&written);
+                return again && value.write(*again) == written.data;
+            }};
+}
+
+// Every value declared, the frame's and the program's: each module that declares values adds
+// them here with one Registration beside its declarations.
 const std::vector<Declared>& All();
+struct Registration {
+    Registration(std::initializer_list<Declared> values);
+};
 
 } // namespace Stored

@@ -53,18 +53,18 @@ void CBasePane::OnContextMenu(CWnd*, QPoint point)
 
 DWORD CBasePane::GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
 
-QString CBasePane::StateKey(const QString& strProfileName, const QString& strKind, int nIndex, UINT uiID)
+QString CBasePane::StateKey(const QString& strProfileName, const StoredValuePlace& place, int nIndex, UINT uiID)
 {
-    QString key = strProfileName + u'\\' + strKind + u'-' + QString::number(nIndex);
+    QString number = QString::number(nIndex);
     if (uiID != UINT(-1))
-        key += QString::number(uiID, 16);
-    return key;
+        number += QString::number(uiID, 16);
+    return place.keyUnder(strProfileName, number);
 }
 
 bool CBasePane::SavePaneRecord(const QString& strProfileName, int nIndex, UINT uiID, const PaneRecord& record)
 {
     CSettingsStore pane(false, false);
-    if (!pane.CreateKey(StateKey(strProfileName, u"Pane"_s, nIndex, uiID)))
+    if (!pane.CreateKey(StateKey(strProfileName, Stored::PaneId.place, nIndex, uiID)))
         return false;
     pane.Write(Stored::PaneId, nIndex);
     pane.Write(Stored::RecentFrameAlignment, int(record.dwAlignment));
@@ -75,7 +75,7 @@ bool CBasePane::SavePaneRecord(const QString& strProfileName, int nIndex, UINT u
     pane.Write(Stored::RectRecentFloat, record.rectFloat);
     pane.Write(Stored::RectRecentDocked, record.rectDocked);
     CSettingsStore base(false, false);
-    return base.CreateKey(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID))
+    return base.CreateKey(StateKey(strProfileName, Stored::IsVisible.place, nIndex, uiID))
         && base.Write(Stored::IsVisible, int(record.bVisible));
 }
 
@@ -97,12 +97,12 @@ bool CBasePane::LoadState(const QString& strProfileName, int nIndex, UINT uiID)
     if (nIndex == -1)
         nIndex = int(m_nID);
     CSettingsStore pane(false, true);
-    if (pane.Open(StateKey(strProfileName, u"Pane"_s, nIndex, uiID))) {
+    if (pane.Open(StateKey(strProfileName, Stored::PaneId.place, nIndex, uiID))) {
         if (const int nAlignment = pane.Read(Stored::RecentFrameAlignment))
             m_dwRecentAlignment = DWORD(nAlignment);
     }
     CSettingsStore base(false, true);
-    m_bStateLoaded = base.Open(StateKey(strProfileName, u"BasePane"_s, nIndex, uiID));
+    m_bStateLoaded = base.Open(StateKey(strProfileName, Stored::IsVisible.place, nIndex, uiID));
     m_bRecentVisibleState = !m_bStateLoaded || base.Read(Stored::IsVisible) != 0;
     return m_bStateLoaded;
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 
 class CFrameWnd;
+struct StoredValuePlace;
 
 class CBasePane : public CWnd {
 public:
@@ -40,7 +41,8 @@ public:
     static bool SavePaneRecord(const QString& strProfileName, int nIndex, UINT uiID, const PaneRecord& record);
     // The key below strProfileName named "<strKind>-<nIndex>", followed by uiID in hexadecimal
     // unless it is -1.
-    static QString StateKey(const QString& strProfileName, const QString& strKind, int nIndex, UINT uiID);
+    // The key of a bar's record of the kind that place declares: its index, then its id in hex.
+    static QString StateKey(const QString& strProfileName, const StoredValuePlace& place, int nIndex, UINT uiID);
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString keyOf(const QString& strProfileName) { return strProfileName + u"\\CommandManager"_s; }
+QString keyOf(const QString& strProfileName) { return Stored::CommandsWithoutImages.place.keyUnder(strProfileName); }
 } // namespace
 
 CCommandManager* GetCmdMgr()

@@ -106,7 +106,7 @@ bool CContextMenuManager::LoadState(const QString& strProfileName)
 {
     for (auto& [uiMenuResId, entry] : m_menus) {
         CSettingsStore store(false, true);
-        if (entry.resource.empty() || !store.Open(CBasePane::StateKey(strProfileName, u"MFCToolBar"_s, 0, uiMenuResId)))
+        if (entry.resource.empty() || !store.Open(CBasePane::StateKey(strProfileName, Stored::Buttons.place, 0, uiMenuResId)))
             continue;
         const auto original = store.Read(Stored::OriginalItems);
         if (original && *original != commandsOf(entry.resource.front().subItems))
@@ -124,7 +124,7 @@ bool CContextMenuManager::SaveState(const QString& strProfileName) const
         if (entry.resource.empty())
             continue;
         CSettingsStore store(false, false);
-        if (!store.CreateKey(CBasePane::StateKey(strProfileName, u"MFCToolBar"_s, 0, uiMenuResId))) {
+        if (!store.CreateKey(CBasePane::StateKey(strProfileName, Stored::Buttons.place, 0, uiMenuResId))) {
             bSaved = false;
             continue;
         }

@@ -68,7 +68,7 @@ bool CDockingManager::SaveState(const QString& strProfileName, UINT uiID)
     for (const CMFCToolBar* bar : GetToolBars())
         layout.push_back({UINT(bar->GetDlgCtrlID()), bar->GetCurrentAlignment(), DWORD(bar->GetRowIndex())});
     CSettingsStore store(false, false);
-    if (!store.CreateKey(strProfileName + u"\\DockingManager-"_s + QString::number(uiID))
+    if (!store.CreateKey(Stored::DockingLayout.place.keyUnder(strProfileName, QString::number(uiID)))
         || !store.Write(Stored::DockingLayout, layout))
         return false;
     store.Close();
@@ -83,7 +83,7 @@ bool CDockingManager::LoadState(const QString& strProfileName, UINT uiID)
 {
     m_storedBars.clear();
     CSettingsStore store(false, true);
-    if (store.Open(strProfileName + u"\\DockingManager-"_s + QString::number(uiID)))
+    if (store.Open(Stored::DockingLayout.place.keyUnder(strProfileName, QString::number(uiID))))
         m_storedBars = store.Read(Stored::DockingLayout).value_or(std::vector<CDockedBarRecord>());
     for (CBasePane* pane : GetPanes()) {
         if (!pane->IsKindOf(RUNTIME_CLASS<CMFCToolBar>()))

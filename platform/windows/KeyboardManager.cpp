@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString keyOf(const QString& strProfileName) { return strProfileName + u"\\Keyboard-0"_s; }
+// The keys of the one frame the program has, which is frame 0.
+QString keyOf(const QString& strProfileName) { return Stored::Accelerators.place.keyUnder(strProfileName, u"0"_s); }
 } // namespace
 
 bool CKeyboardManager::LoadState(const QString& strProfileName, CFrameWnd* pDefaultFrame)

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString parametersKey(const QString& strProfileName) { return strProfileName + u"\\MFCToolBarParameters"_s; }
+QString parametersKey(const QString& strProfileName) { return Stored::Tooltips.place.keyUnder(strProfileName); }
 } // namespace
 
 void CMFCToolBar::LoadLargeIconsState(const QString& strProfileName)

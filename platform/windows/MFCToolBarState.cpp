@@ -12,7 +12,7 @@ bool CMFCToolBar::SaveState(const QString& strProfileName, int nIndex, UINT uiID
     if (nIndex == -1)
         nIndex = int(m_nID);
     CSettingsStore store(false, false);
-    if (!store.CreateKey(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID)))
+    if (!store.CreateKey(StateKey(strProfileName, Stored::Buttons.place, nIndex, uiID)))
         return false;
     store.Write(Stored::BarName, GetWindowText());
     store.Write(Stored::Buttons, GetButtons());
@@ -27,7 +27,7 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
     if (nIndex == -1)
         nIndex = int(m_nID);
     CSettingsStore store(false, true);
-    if (store.Open(StateKey(strProfileName, u"MFCToolBar"_s, nIndex, uiID))) {
+    if (store.Open(StateKey(strProfileName, Stored::Buttons.place, nIndex, uiID))) {
         auto buttons = store.Read(Stored::Buttons);
         const auto original = store.Read(Stored::OriginalItems);
         // A program update that changed the resource keeps the user's arrangement.
