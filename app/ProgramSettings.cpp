@@ -6,10 +6,10 @@
 
 namespace Stored {
 
-const StoredInteger ApplicationLook{{u"Workspace", u"ApplicationLook", "CMainFrame::CMainFrame", "CMainFrame::OnVisualStyle"},
+const StoredInteger ApplicationLook{{u"Workspace", u"ApplicationLook"},
                                     ID_STYLE_VS2008, 0, std::numeric_limits<int>::max()};
-const StoredString PortalHost{{u"Settings", u"PortalHost", "PortalStartPage", "the user, by hand"}};
-const StoredInteger PageZoom{{u"Settings", u"PageZoom", "KeepPageZoom", "KeepPageZoom"},
+const StoredString PortalHost{{u"Settings", u"PortalHost"}};
+const StoredInteger PageZoom{{u"Settings", u"PageZoom"},
                              100,
                              kZoomSteps.front(),
                              kZoomSteps.back(),

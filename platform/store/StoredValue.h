@@ -1,7 +1,7 @@
-// A value of the store declared once: where it lies, what it holds, what it may be, and who reads
-// and writes it. Everything that reads a value reads it through its declaration and gets a valid
-// value or the declared default, never one out of its range; a binary value goes through the
-// reader of its declared layout, so that no stored bytes reach the program unchecked.
+// A value of the store declared once: where it lies, what it holds and what it may be. Everything
+// that reads a value reads it through its declaration and gets a valid value or the declared
+// default, never one out of its range; a binary value goes through the reader of its declared
+// layout, so that no stored bytes reach the program unchecked.
 #pragma once
 #include "RegistryValue.h"
 #include <QByteArrayView>
@@ -11,12 +11,10 @@
 #include <optional>
 #include <vector>
 
-// Where a value lies and who uses it.
+// Where a value lies.
 struct StoredValuePlace {
-    QStringView key;       // below the program's key; <bar>, <menu>, <frame> stand for numbers
+    QStringView key;       // below the program's key; <bar>, <menu>, <frame>, <n> stand for numbers
     QStringView name;      // %d stands for the number of an entry of a list
-    const char* readBy;    // the code that reads it, or nothing that does
-    const char* writtenBy;
 
     QString nameOf(int n) const
     {

@@ -8,61 +8,56 @@ namespace Stored {
 
 namespace {
 constexpr int kAny = std::numeric_limits<int>::max();
-const char* const kNobody = "nothing: kept as the store's layout has it";
-const char* const kToolBarParameters = "CMFCToolBar::LoadParameters";
-const char* const kToolBarParametersSaved = "CMFCToolBar::SaveParameters";
-const char* const kPaneRead = "CBasePane::LoadState";
-const char* const kPaneSaved = "CBasePane::SaveState";
 } // namespace
 
-const StoredInteger Tooltips{{u"MFCToolBarParameters", u"Tooltips", kToolBarParameters, kToolBarParametersSaved}, 1, 0, 1};
-const StoredInteger ShortcutKeys{{u"MFCToolBarParameters", u"ShortcutKeys", kToolBarParameters, kToolBarParametersSaved}, 1, 0, 1};
-const StoredInteger LargeIcons{{u"MFCToolBarParameters", u"LargeIcons", "CMFCToolBar::LoadParameters, LoadLargeIconsState", kToolBarParametersSaved}, 0, 0, 1};
+const StoredInteger Tooltips{{u"MFCToolBarParameters", u"Tooltips"}, 1, 0, 1};
+const StoredInteger ShortcutKeys{{u"MFCToolBarParameters", u"ShortcutKeys"}, 1, 0, 1};
+const StoredInteger LargeIcons{{u"MFCToolBarParameters", u"LargeIcons"}, 0, 0, 1};
 // The animations the menus know: none, unfold, slide, fade, and the desktop's own.
-const StoredInteger MenuAnimation{{u"MFCToolBarParameters", u"MenuAnimation", kToolBarParameters, kToolBarParametersSaved}, 0, 0, 0, {0, 1, 2, 3, 1000}};
-const StoredInteger RecentlyUsedMenus{{u"MFCToolBarParameters", u"RecentlyUsedMenus", kToolBarParameters, kToolBarParametersSaved}, 1, 0, 1};
-const StoredInteger MenuShadows{{u"MFCToolBarParameters", u"MenuShadows", kToolBarParameters, kToolBarParametersSaved}, 1, 0, 1};
-const StoredInteger ShowAllMenusAfterDelay{{u"MFCToolBarParameters", u"ShowAllMenusAfterDelay", kToolBarParameters, kToolBarParametersSaved}, 1, 0, 1};
-const StoredRecord<std::map<UINT, DWORD>> CommandsUsage{{u"MFCToolBarParameters", u"CommandsUsage", kToolBarParameters, kToolBarParametersSaved}, ReadCommandValues, WriteCommandValues};
+const StoredInteger MenuAnimation{{u"MFCToolBarParameters", u"MenuAnimation"}, 0, 0, 0, {0, 1, 2, 3, 1000}};
+const StoredInteger RecentlyUsedMenus{{u"MFCToolBarParameters", u"RecentlyUsedMenus"}, 1, 0, 1};
+const StoredInteger MenuShadows{{u"MFCToolBarParameters", u"MenuShadows"}, 1, 0, 1};
+const StoredInteger ShowAllMenusAfterDelay{{u"MFCToolBarParameters", u"ShowAllMenusAfterDelay"}, 1, 0, 1};
+const StoredRecord<std::map<UINT, DWORD>> CommandsUsage{{u"MFCToolBarParameters", u"CommandsUsage"}, ReadCommandValues, WriteCommandValues};
 
-const StoredRecord<std::vector<UINT>> CommandsWithoutImages{{u"CommandManager", u"CommandsWithoutImages", "CCommandManager::LoadState", "CCommandManager::SaveState"}, ReadCommandList, WriteCommandList};
-const StoredRecord<std::map<UINT, DWORD>> MenuUserImages{{u"CommandManager", u"MenuUserImages", "CCommandManager::LoadState", "CCommandManager::SaveState"}, ReadCommandValues, WriteCommandValues};
+const StoredRecord<std::vector<UINT>> CommandsWithoutImages{{u"CommandManager", u"CommandsWithoutImages"}, ReadCommandList, WriteCommandList};
+const StoredRecord<std::map<UINT, DWORD>> MenuUserImages{{u"CommandManager", u"MenuUserImages"}, ReadCommandValues, WriteCommandValues};
 
-const StoredRecord<std::vector<CButtonRecord>> Buttons{{u"MFCToolBar-<bar>", u"Buttons", "CMFCToolBar::LoadState, CContextMenuManager::LoadState", "CMFCToolBar::SaveState, CContextMenuManager::SaveState"}, ReadButtonRecords, WriteButtonRecords};
-const StoredRecord<std::vector<UINT>> OriginalItems{{u"MFCToolBar-<bar>", u"OriginalItems", "CMFCToolBar::LoadState, CContextMenuManager::LoadState", "CMFCToolBar::SaveState, CContextMenuManager::SaveState"}, ReadCommandList, WriteCommandList};
-const StoredString BarName{{u"MFCToolBar-<bar>", u"Name", kNobody, "CMFCToolBar::SaveState, CContextMenuManager::SaveState"}};
+const StoredRecord<std::vector<CButtonRecord>> Buttons{{u"MFCToolBar-<bar>", u"Buttons"}, ReadButtonRecords, WriteButtonRecords};
+const StoredRecord<std::vector<UINT>> OriginalItems{{u"MFCToolBar-<bar>", u"OriginalItems"}, ReadCommandList, WriteCommandList};
+const StoredString BarName{{u"MFCToolBar-<bar>", u"Name"}};
 
-const StoredInteger PaneId{{u"Pane-<bar>", u"ID", kNobody, kPaneSaved}, 0, 0, kAny};
-const StoredInteger RecentFrameAlignment{{u"Pane-<bar>", u"RecentFrameAlignment", kPaneRead, kPaneSaved}, 0, 0, 0,
+const StoredInteger PaneId{{u"Pane-<bar>", u"ID"}, 0, 0, kAny};
+const StoredInteger RecentFrameAlignment{{u"Pane-<bar>", u"RecentFrameAlignment"}, 0, 0, 0,
                                          {int(CBRS_ALIGN_LEFT), int(CBRS_ALIGN_TOP), int(CBRS_ALIGN_RIGHT), int(CBRS_ALIGN_BOTTOM)}};
-const StoredInteger RecentRowIndex{{u"Pane-<bar>", u"RecentRowIndex", kNobody, kPaneSaved}, 0, 0, kAny};
-const StoredInteger IsFloating{{u"Pane-<bar>", u"IsFloating", kNobody, kPaneSaved}, 0, 0, 1};
-const StoredInteger MRUWidth{{u"Pane-<bar>", u"MRUWidth", kNobody, kPaneSaved}, 0, 0, kAny};
-const StoredInteger PinState{{u"Pane-<bar>", u"PinState", kNobody, kPaneSaved}, 0, 0, kAny};
-const StoredRectangle RectRecentFloat{{u"Pane-<bar>", u"RectRecentFloat", kNobody, kPaneSaved}};
-const StoredRectangle RectRecentDocked{{u"Pane-<bar>", u"RectRecentDocked", kNobody, kPaneSaved}};
-const StoredInteger IsVisible{{u"BasePane-<bar>", u"IsVisible", kPaneRead, kPaneSaved}, 1, 0, 1};
+const StoredInteger RecentRowIndex{{u"Pane-<bar>", u"RecentRowIndex"}, 0, 0, kAny};
+const StoredInteger IsFloating{{u"Pane-<bar>", u"IsFloating"}, 0, 0, 1};
+const StoredInteger MRUWidth{{u"Pane-<bar>", u"MRUWidth"}, 0, 0, kAny};
+const StoredInteger PinState{{u"Pane-<bar>", u"PinState"}, 0, 0, kAny};
+const StoredRectangle RectRecentFloat{{u"Pane-<bar>", u"RectRecentFloat"}};
+const StoredRectangle RectRecentDocked{{u"Pane-<bar>", u"RectRecentDocked"}};
+const StoredInteger IsVisible{{u"BasePane-<bar>", u"IsVisible"}, 1, 0, 1};
 
-const StoredRecord<std::vector<CDockedBarRecord>> DockingLayout{{u"DockingManager-<frame>", u"DockingPaneAndPaneDividers", "CDockingManager::LoadState", "CDockingManager::SaveState"}, ReadDockedBarRecords, WriteDockedBarRecords};
+const StoredRecord<std::vector<CDockedBarRecord>> DockingLayout{{u"DockingManager-<frame>", u"DockingPaneAndPaneDividers"}, ReadDockedBarRecords, WriteDockedBarRecords};
 // -1 when missing: a layout is applied only with both.
-const StoredInteger ControlBarMajor{{u"ControlBarVersion", u"Major", "CWinAppEx::LoadState", "CWinAppEx::SaveState"}, -1, 0, kAny};
-const StoredInteger ControlBarMinor{{u"ControlBarVersion", u"Minor", "CWinAppEx::LoadState", "CWinAppEx::SaveState"}, -1, 0, kAny};
-const StoredInteger SummaryBars{{u"ControlBars-Summary", u"Bars", kNobody, "CWinAppEx::SaveState"}, 0, 0, kAny};
-const StoredInteger SummaryScreenWidth{{u"ControlBars-Summary", u"ScreenCX", kNobody, "CWinAppEx::SaveState"}, 0, 0, kAny};
-const StoredInteger SummaryScreenHeight{{u"ControlBars-Summary", u"ScreenCY", kNobody, "CWinAppEx::SaveState"}, 0, 0, kAny};
+const StoredInteger ControlBarMajor{{u"ControlBarVersion", u"Major"}, -1, 0, kAny};
+const StoredInteger ControlBarMinor{{u"ControlBarVersion", u"Minor"}, -1, 0, kAny};
+const StoredInteger SummaryBars{{u"ControlBars-Summary", u"Bars"}, 0, 0, kAny};
+const StoredInteger SummaryScreenWidth{{u"ControlBars-Summary", u"ScreenCX"}, 0, 0, kAny};
+const StoredInteger SummaryScreenHeight{{u"ControlBars-Summary", u"ScreenCY"}, 0, 0, kAny};
 
-const StoredRecord<std::vector<ACCEL>> Accelerators{{u"Keyboard-<frame>", u"Accelerators", "CKeyboardManager::LoadState", "CKeyboardManager::SaveState"}, ReadAcceleratorRecords, WriteAcceleratorRecords};
+const StoredRecord<std::vector<ACCEL>> Accelerators{{u"Keyboard-<frame>", u"Accelerators"}, ReadAcceleratorRecords, WriteAcceleratorRecords};
 
-const StoredRectangle MainWindowRect{{u"WindowPlacement", u"MainWindowRect", "CWinAppEx::LoadWindowPlacement", "CWinAppEx::StoreWindowPlacement"}};
-const StoredInteger PlacementFlags{{u"WindowPlacement", u"Flags", kNobody, "CWinAppEx::StoreWindowPlacement"}, 0, std::numeric_limits<int>::min(), kAny};
-const StoredInteger ShowCmd{{u"WindowPlacement", u"ShowCmd", "CWinAppEx::LoadWindowPlacement", "CWinAppEx::StoreWindowPlacement"}, SW_SHOWNORMAL, 0, 0, {SW_SHOWNORMAL, SW_SHOWMAXIMIZED}};
+const StoredRectangle MainWindowRect{{u"WindowPlacement", u"MainWindowRect"}};
+const StoredInteger PlacementFlags{{u"WindowPlacement", u"Flags"}, 0, std::numeric_limits<int>::min(), kAny};
+const StoredInteger ShowCmd{{u"WindowPlacement", u"ShowCmd"}, SW_SHOWNORMAL, 0, 0, {SW_SHOWNORMAL, SW_SHOWMAXIMIZED}};
 
-const StoredInteger TearOffId{{u"ControlBars-TearOff-<n>", u"ID", kNobody, "nothing: CWinAppEx::SaveState deletes the key"}, 0, 0, kAny};
-const StoredString TearOffName{{u"ControlBars-TearOff-<n>", u"Name", kNobody, "nothing: CWinAppEx::SaveState deletes the key"}};
+const StoredInteger TearOffId{{u"ControlBars-TearOff-<n>", u"ID"}, 0, 0, kAny};
+const StoredString TearOffName{{u"ControlBars-TearOff-<n>", u"Name"}};
 
-const StoredString RecentFile{{u"Recent File List", u"File%d", "CRecentFileList::ReadList", "CRecentFileList::WriteList"}};
-const StoredInteger PreviewPages{{u"Settings", u"PreviewPages", "CWinApp::LoadStdProfileSettings", "CWinApp::SaveStdProfileSettings"}, 0, 0, 9999};
-const StoredInteger NoRecentDocsHistory{{u"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer", u"NoRecentDocsHistory", "CWinApp::LoadStdProfileSettings", "the desktop's policy"}, 0, 0, 1};
+const StoredString RecentFile{{u"Recent File List", u"File%d"}};
+const StoredInteger PreviewPages{{u"Settings", u"PreviewPages"}, 0, 0, 9999};
+const StoredInteger NoRecentDocsHistory{{u"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer", u"NoRecentDocsHistory"}, 0, 0, 1};
 
 Declared declared(const StoredInteger& value)
 {

@@ -30,7 +30,9 @@ extern const StoredRecord<std::vector<CButtonRecord>> Buttons;
 extern const StoredRecord<std::vector<UINT>> OriginalItems;
 extern const StoredString BarName;
 
-// A pane's place ("Pane-<bar>") and visibility ("BasePane-<bar>").
+// A pane's place ("Pane-<bar>") and visibility ("BasePane-<bar>"). Of the place, only the
+// alignment is read back; the rest is written as the store's layout has it, as are a bar's name,
+// the classic bars' summary and the placement's flags.
 extern const StoredInteger PaneId;
 extern const StoredInteger RecentFrameAlignment;
 extern const StoredInteger RecentRowIndex;
