@@ -36,3 +36,14 @@ void FullScreenWindow::resizeEvent(QResizeEvent* event)
         emit filled();
     }
 }
+
+void FullScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window manager busy mapping the window may answer with the state it had in mind, not
+    // full screen (Weston's X11 manager does under load): the window asks again, a few times.
+    if (event->type() == QEvent::WindowStateChange && !m_filled && !isFullScreen() && m_askedAgain < kAskAgain) {
+        ++m_askedAgain;
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}

@@ -21,8 +21,12 @@ protected:
     // page then confirms; the page must not stay behind in a hidden window.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int kAskAgain = 3;
+
     HostedWebView* m_view;
     bool m_filled = false;
+    int m_askedAgain = 0;
 };
