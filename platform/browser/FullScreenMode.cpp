@@ -30,6 +30,7 @@ void FullScreenMode::toggle(QWebEngineFullScreenRequest& request)
         m_entering = request;
         connect(m_window, &FullScreenWindow::filled, this, &FullScreenMode::enter);
         m_enterAnyway.start();
+        m_window->showFullScreen();
         return;
     }
     request.accept();

@@ -19,7 +19,6 @@ FullScreenWindow::FullScreenWindow(QWebEnginePage* page, QWidget* owner)
     leave->setShortcutContext(Qt::WindowShortcut);
     connect(leave, &QAction::triggered, page, [page] { page->triggerAction(QWebEnginePage::ExitFullScreen); });
     addAction(leave);
-    showFullScreen();
 }
 
 void FullScreenWindow::closeEvent(QCloseEvent* event)

@@ -10,6 +10,8 @@ class HostedWebView;
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
+    // Shown with showFullScreen() once its owner follows filled(): the window may cover the
+    // screen at once.
     FullScreenWindow(QWebEnginePage* page, QWidget* owner);
 
 signals:
