@@ -48,6 +48,7 @@ bool CMFCToolBarsCustomizeDialog::Create()
     // Owned, not parented: it stays above the frame and goes with it, while keys pressed in it
     // are its own and never reach the frame's key table.
     dialog->windowHandle()->setTransientParent(frame->windowHandle());
+    // Its pages point at the frame: it ends with the frame's window, not after it.
     QObject::connect(frame, &QObject::destroyed, dialog, [this] { DestroyWindow(); });
     dialog->resize(dialog->sizeHint().expandedTo(QSize(480, 400)));
     dialog->move(frame->geometry().center() - dialog->rect().center());
