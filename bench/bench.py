@@ -33,6 +33,7 @@ import urllib.parse
 from pathlib import Path
 
 from load_notes import LOAD_TIMEOUT, LoadNotes
+from quiet_handler import QuietHandler
 from slow_portal import SlowPortal
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -222,7 +223,7 @@ class Portal(http.server.ThreadingHTTPServer, LoadNotes):
             self.targets[run] = navigations
 
 
-class PortalHandler(http.server.BaseHTTPRequestHandler):
+class PortalHandler(QuietHandler):
     def do_GET(self):
         url = urllib.parse.urlsplit(self.path)
         query = dict(urllib.parse.parse_qsl(url.query))
@@ -246,16 +247,6 @@ class PortalHandler(http.server.BaseHTTPRequestHandler):
         else:
             self.reply(404, b"not here", "text/plain")
 
-    def reply(self, status, body, kind):
-        self.send_response(status)
-        self.send_header("Content-Type", kind)
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-store")
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
 
 
 # --- Processes --------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ import urllib.parse
 from pathlib import Path
 
 from bench import BENCH, Display, Run, XClient, fail, in_turn, processes_of, thread_cpu_seconds
+from quiet_handler import QuietHandler
 
 SCREEN = (1920, 1080)
 FILM_SECONDS = 40
@@ -119,7 +120,7 @@ class FilmPortal(http.server.ThreadingHTTPServer):
             return [values for r, w, values, _ in self.notes if r == run and w == what]
 
 
-class FilmHandler(http.server.BaseHTTPRequestHandler):
+class FilmHandler(QuietHandler):
     def do_GET(self):
         url = urllib.parse.urlsplit(self.path)
         query = dict(urllib.parse.parse_qsl(url.query, keep_blank_values=True))
@@ -174,16 +175,6 @@ class FilmHandler(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass  # the player has what it wants for now and closed the connection
 
-    def reply(self, status, body, kind):
-        self.send_response(status)
-        self.send_header("Content-Type", kind)
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-store")
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
 
 
 # --- Who runs the session, and where ----------------------------------------------------------
