@@ -38,9 +38,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Records the keys that reach the page.
+// Records the keys that reach the page. The field's placeholder is something to paint: the engine
+// holds back the first paint of a page with nothing contentful in it, up to half a second after
+// the load, and drops the keys and clicks that come meanwhile.
 const QByteArray startPage = R"html(<!doctype html><html><head><meta charset="utf-8"><title>P</title></head>
-<body style="height:100vh"><input id="field" autofocus>
+<body style="height:100vh"><input id="field" placeholder="Field" autofocus>
 <script>window.keys = []; document.addEventListener('keydown', e => window.keys.push(e.key), true);</script>
 </body></html>)html";
 

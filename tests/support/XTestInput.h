@@ -1,6 +1,8 @@
 // Real pointer and keyboard input through the X server's XTest extension. What the program
 // gets is what a user's mouse and keyboard would send, through the window manager and the
-// web engine alike.
+// web engine alike. Each step returns once the server, the window manager where it answers and,
+// in a Wayland session, the compositor have taken it in, and this process has handled the events
+// it caused; what the web engine and other processes make of them comes in their own time.
 #pragma once
 #include <QPoint>
 #include <Qt>
