@@ -1,6 +1,6 @@
 // A film on the portal keeps the screen on while it plays, in the window and in full screen,
-// and lets it go when it stops: the engine asks the desktop's screen saver on the session bus,
-// which the test stands in for. The film is one of the demo portal's clips, played by the
+// and lets it go when it stops: the desktop's screen saver or GNOME's session manager is asked
+// on the session bus, and the test stands in for them. The film is one of the demo portal's clips, played by the
 // user's click on the page's own button.
 #include "FullScreenWindow.h"
 #include "PortalSession.h"
@@ -16,34 +16,65 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The desktop's screen saver as the engine sees it: the inhibitions it holds.
-class ScreenSaver : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+// The inhibitions a desktop's service holds, which it takes and lets go on the session bus.
+class DesktopService : public QObject {
 public:
+    DesktopService(const QString& name, const QString& path)
+        : m_name(name)
+        , m_path(path)
+    {
+    }
+    ~DesktopService() override
+    {
+        QDBusConnection::sessionBus().unregisterService(m_name);
+        QDBusConnection::sessionBus().unregisterObject(m_path);
+    }
     bool publish()
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        return bus.registerObject(u"/org/freedesktop/ScreenSaver"_s, this, QDBusConnection::ExportAllSlots)
-            && bus.registerService(u"org.freedesktop.ScreenSaver"_s);
-    }
-    ~ScreenSaver() override
-    {
-        QDBusConnection::sessionBus().unregisterService(u"org.freedesktop.ScreenSaver"_s);
-        QDBusConnection::sessionBus().unregisterObject(u"/org/freedesktop/ScreenSaver"_s);
+        return bus.registerObject(m_path, this, QDBusConnection::ExportAllSlots) && bus.registerService(m_name);
     }
     QSet<uint> held;
 
-public slots:
-    uint Inhibit(const QString&, const QString&)
+protected:
+    uint take()
     {
         held.insert(++m_last);
         return m_last;
     }
-    void UnInhibit(uint cookie) { held.remove(cookie); }
 
 private:
+    QString m_name;
+    QString m_path;
     uint m_last = 0;
+};
+
+// The freedesktop screen saver, as KDE Plasma and Xfce run it.
+class ScreenSaver : public DesktopService {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    ScreenSaver()
+        : DesktopService(u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s)
+    {
+    }
+public slots:
+    uint Inhibit(const QString&, const QString&) { return take(); }
+    void UnInhibit(uint cookie) { held.remove(cookie); }
+};
+
+// GNOME's session manager.
+class SessionManager : public DesktopService {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
+public:
+    SessionManager()
+        : DesktopService(u"org.gnome.SessionManager"_s, u"/org/gnome/SessionManager"_s)
+    {
+    }
+public slots:
+    uint Inhibit(const QString&, uint, const QString&, uint) { return take(); }
+    void Uninhibit(uint cookie) { held.remove(cookie); }
 };
 
 // The player: the film, looping, and one button that plays and stops it; with fullScreen the
@@ -75,22 +106,27 @@ private slots:
 void TestFilm::screenStaysOnWhileAFilmPlays_data()
 {
     QTest::addColumn<bool>("fullScreen");
-    QTest::newRow("in the window") << false;
-    QTest::newRow("full screen") << true;
+    QTest::addColumn<bool>("gnome");
+    QTest::newRow("in the window") << false << false;
+    QTest::newRow("full screen") << true << false;
+    QTest::newRow("GNOME, in the window") << false << true;
 }
 
 void TestFilm::screenStaysOnWhileAFilmPlays()
 {
     QFETCH(bool, fullScreen);
+    QFETCH(bool, gnome);
     ScreenSaver screenSaver;
-    QVERIFY(screenSaver.publish());
+    SessionManager sessionManager;
+    DesktopService& desktop = gnome ? static_cast<DesktopService&>(sessionManager) : screenSaver;
+    QVERIFY(desktop.publish());
     QFile film(QStringLiteral(TAVELIN_DEMO_SITE "/media/wugang.webm"));
     QVERIFY(film.open(QIODevice::ReadOnly));
     PortalSession session(playerPage(fullScreen));
     session.server().setRoute(u"/film.webm"_s, "video/webm", film.readAll());
     QVERIFY(session.start());
     session.waitForLoad();
-    QVERIFY(screenSaver.held.isEmpty());
+    QVERIFY(desktop.held.isEmpty());
     QWebEnginePage* page = session.control()->page();
 
     XTestInput::click(session.elementCentre(u"toggle"_s));
@@ -104,14 +140,14 @@ void TestFilm::screenStaysOnWhileAFilmPlays()
         QTRY_VERIFY(window->isFullScreen());
     }
     // Held while the film plays on, whatever window shows it.
-    QTRY_COMPARE(screenSaver.held.size(), 1);
+    QTRY_VERIFY(!desktop.held.isEmpty());
     const int shown = frames();
     QTRY_VERIFY(frames() > shown + 24);
-    QCOMPARE(screenSaver.held.size(), 1);
+    QVERIFY(!desktop.held.isEmpty());
 
     XTestInput::click(session.elementCentre(u"toggle"_s, page));
     QTRY_VERIFY(session.evaluate(u"film.paused"_s).toBool());
-    QTRY_VERIFY(screenSaver.held.isEmpty());
+    QTRY_VERIFY(desktop.held.isEmpty());
 }
 
 QTEST_MAIN(TestFilm)

@@ -61,8 +61,17 @@ WebBrowserPage::WebBrowserPage(QObject* parent)
         if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus || info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
             loadEnded(info);
     });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { m_films.clear(); });
     DenyPermissionRequests(this);
     scripts().insert(clickedLinkNote());
+    scripts().insert(PlayingFilms::script());
+}
+
+void WebBrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                              int lineNumber, const QString& sourceID)
+{
+    if (!m_films.take(message))
+        QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);
 }
 
 void WebBrowserPage::say(const QString& text)

@@ -2,6 +2,7 @@
 // decisions reported to the host, links to other programs handed on, and what the page did
 // that the user should hear of said in the host's status text.
 #pragma once
+#include "PlayingFilms.h"
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWebEnginePage>
@@ -47,6 +48,8 @@ protected:
     bool javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
                           QString* result) override;
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                  const QString& sourceID) override;
 
 private:
     bool userActedRecently() const;
@@ -62,4 +65,5 @@ private:
     QElapsedTimer m_sinceUserInput;
     QUrl m_userNavigation;    // the latest navigation the user started, as it was redirected
     QUrl m_linkHandedOutside; // the latest link to another program that the user followed
+    PlayingFilms m_films;
 };

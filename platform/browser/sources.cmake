@@ -17,7 +17,9 @@ target_sources(tavelin_platform_browser PRIVATE
     browser/PageCompositing.cpp browser/PageCompositing.h
     browser/PagePermissions.cpp browser/PagePermissions.h
     browser/PermissionRequests.cpp browser/PermissionRequests.h
+    browser/PlayingFilms.cpp browser/PlayingFilms.h
     browser/ProfileDamage.cpp browser/ProfileDamage.h
+    browser/ScreenSaverInhibition.cpp browser/ScreenSaverInhibition.h
     browser/WebBrowser.h
     browser/WebBrowserControl.cpp browser/WebBrowserControl.h
     browser/WebBrowserEventSource.cpp browser/WebBrowserEventSource.h
