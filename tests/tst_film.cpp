@@ -3,7 +3,9 @@
 // on the session bus, and the test stands in for them. The film is one of the demo portal's clips, played by the
 // user's click on the page's own button.
 #include "FullScreenWindow.h"
+#include "MainFrame.h"
 #include "PortalSession.h"
+#include "WindowManagerRequests.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
 #include <QDBusConnection>
@@ -145,6 +147,16 @@ void TestFilm::screenStaysOnWhileAFilmPlays()
     QTRY_VERIFY(frames() > shown + 24);
     QVERIFY(!desktop.held.isEmpty());
 
+    // Not while the window is minimised, where nobody sees the film.
+    if (!fullScreen) {
+        const WId frame = session.frame()->GetSafeHwnd()->winId();
+        WindowManagerRequests::minimise(frame);
+        QTRY_COMPARE(session.evaluate(u"document.visibilityState"_s).toString(), u"hidden"_s);
+        QTRY_VERIFY(desktop.held.isEmpty());
+        WindowManagerRequests::activate(frame);
+        QTRY_COMPARE(session.evaluate(u"document.visibilityState"_s).toString(), u"visible"_s);
+        QTRY_VERIFY(!desktop.held.isEmpty());
+    }
     XTestInput::click(session.elementCentre(u"toggle"_s, page));
     QTRY_VERIFY(session.evaluate(u"film.paused"_s).toBool());
     QTRY_VERIFY(desktop.held.isEmpty());

@@ -104,6 +104,12 @@ void minimise(unsigned long window)
     sendToRoot(window, "WM_CHANGE_STATE", {iconic});
 }
 
+void activate(unsigned long window)
+{
+    const long fromAPager = 2;
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {fromAPager, CurrentTime, 0});
+}
+
 void move(unsigned long window, const QPoint& origin)
 {
     // Static gravity: the position is the client area's own. x and y given; from a user (2).

@@ -14,6 +14,8 @@ void setMaximised(unsigned long window, bool maximised);
 bool isMaximised(unsigned long window);
 // Asks the manager to minimise (iconify) a window.
 void minimise(unsigned long window);
+// Asks the manager to show and activate a window, as a task bar does for a click on it.
+void activate(unsigned long window);
 // Asks the manager to move a window so that its client area starts at origin, as a user's drag does.
 void move(unsigned long window, const QPoint& origin);
 // Where the window's client area starts on the screen.
