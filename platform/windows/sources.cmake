@@ -23,7 +23,6 @@ target_sources(tavelin_platform_windows PRIVATE
     windows/FrameWndEx.cpp windows/FrameWndEx.h
     windows/KeyboardManager.cpp windows/KeyboardManager.h
     windows/KeyCaptureEdit.cpp windows/KeyCaptureEdit.h
-    windows/LockKeys.cpp windows/LockKeys.h
     windows/MessageBox.cpp windows/MessageBox.h
     windows/MFCMenuBar.cpp windows/MFCMenuBar.h
     windows/MFCPopupMenu.cpp windows/MFCPopupMenu.h
@@ -49,11 +48,9 @@ target_sources(tavelin_platform_windows PRIVATE
     windows/View.cpp windows/View.h
     windows/WaitCursor.h
     windows/WinAppBase.cpp windows/WinAppBase.h
-    windows/WindowManagerState.cpp windows/WindowManagerState.h
     windows/WindowStyles.cpp windows/WindowStyles.h
     windows/WinThread.cpp windows/WinThread.h
     windows/Wnd.cpp windows/Wnd.h
     windows/WndEventBridge.cpp windows/WndEventBridge.h
     windows/WndMessages.h
-    windows/X11Display.h
 )
