@@ -1,5 +1,5 @@
 #include "BasePane.h"
-#include "FrameWndEx.h"
+#include "FrameWnd.h"
 #include "PaneState.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
@@ -37,14 +37,13 @@ void CBasePane::OnUpdateCmdUI(CFrameWnd*, bool) {}
 void CBasePane::OnContextMenu(CWnd*, QPoint point)
 {
     CFrameWnd* pFrame = GetParentFrame();
-    if (!pFrame || !pFrame->IsKindOf(RUNTIME_CLASS<CFrameWndEx>()))
+    if (!pFrame)
         return;
     if (point == QPoint(-1, -1)) {
         point = QPoint(5, 5);
         ClientToScreen(point);
     }
-    if (pFrame->SendMessage(AFX_WM_TOOLBARMENU, reinterpret_cast<WPARAM>(this), MAKELPARAM(point.x(), point.y())))
-        static_cast<CFrameWndEx*>(pFrame)->GetDockingManager()->OnPaneContextMenu(point);
+    pFrame->ShowPaneMenu(this, point);
 }
 
 DWORD CBasePane::GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
