@@ -2,6 +2,7 @@
 #include "AfxWin.h"
 #include "DocTemplate.h"
 #include "Document.h"
+#include "FrameWnd.h"
 #include "RecentFileList.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
@@ -60,6 +61,13 @@ int CWinApp::ExitInstance()
     if (!m_cmdInfo || !m_cmdInfo->IsRegistration())
         SaveStdProfileSettings();
     return CWinThread::ExitInstance();
+}
+
+bool CWinApp::OnIdle(long)
+{
+    if (CWnd* pMainWnd = GetMainWnd(); pMainWnd && pMainWnd->IsKindOf(RUNTIME_CLASS<CFrameWnd>()))
+        static_cast<CFrameWnd*>(pMainWnd)->OnIdleUpdateCmdUI();
+    return false;
 }
 
 void CWinApp::SetRegistryKey(const QString& lpszRegistryKey)

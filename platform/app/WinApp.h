@@ -24,6 +24,7 @@ public:
 
     bool InitInstance() override;
     int ExitInstance() override;
+    bool OnIdle(long lCount) override;
 
     // Profile: values below Software\<registry key>\<profile name>\<section>.
     void SetRegistryKey(const QString& lpszRegistryKey);

@@ -207,11 +207,11 @@ bool CWinAppEx::storePlacementOf(CFrameWndEx* pFrame)
     // (which Qt still reports as maximised while it is minimised).
     const bool maximised = window->isMaximized() && !window->isMinimized();
     const bool normalNow = !window->isMaximized() && !window->isMinimized() && !window->isFullScreen()
-                           && !IsZoomedByWindowManager(window);
+                           && !IsZoomedByWindowManager(window->internalWinId());
     // Kept as the place to ask for, so that the window comes back where it is under a window
     // manager that puts its frame where the window asks to be.
     QRect normal = static_cast<const FrameWindow*>(window)->normalRect();
-    normal.moveTopLeft(AfxPlaceToAskFor(window, normal.topLeft(), normalNow));
+    normal.moveTopLeft(AfxPlaceToAskFor(window->windowHandle(), normal.topLeft(), normalNow));
     // A Wayland client is never told where its windows lie (Qt says the screen's corner): the
     // place stored stays the one an earlier run knew, and only the size and the state are new.
     QRect stored;

@@ -8,6 +8,4 @@ target_sources(tavelin_platform_app PRIVATE
     app/ShellRegistration.cpp app/ShellRegistration.h
     app/WinApp.cpp app/WinApp.h
     app/WinAppEx.cpp app/WinAppEx.h
-    app/X11Platform.cpp app/X11Platform.h
-    app/X11WindowPositions.cpp app/X11WindowPositions.h
 )

@@ -5,6 +5,7 @@ target_sources(tavelin_platform_store PRIVATE
     store/StoreLocation.cpp store/StoreLocation.h
     store/StoreFile.cpp store/StoreFile.h
     store/SettingsStore.cpp store/SettingsStore.h
+    store/PaneState.cpp store/PaneState.h
     store/StoredValue.cpp store/StoredValue.h
     store/StoredValues.cpp store/StoredValues.h
     store/WorkspaceRecord.cpp store/WorkspaceRecord.h

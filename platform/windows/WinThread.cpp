@@ -1,5 +1,5 @@
 #include "WinThread.h"
-#include "FrameWnd.h"
+#include "Wnd.h"
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
@@ -57,12 +57,7 @@ bool CWinThread::PreTranslateMessage(MSG* pMsg)
     return false;
 }
 
-bool CWinThread::OnIdle(long)
-{
-    if (CWnd* pMainWnd = GetMainWnd(); pMainWnd && pMainWnd->IsKindOf(RUNTIME_CLASS<CFrameWnd>()))
-        static_cast<CFrameWnd*>(pMainWnd)->OnIdleUpdateCmdUI();
-    return false;
-}
+bool CWinThread::OnIdle(long) { return false; }
 
 CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }
 

@@ -18,7 +18,8 @@ public:
     virtual int Run();
     virtual int ExitInstance();
     virtual bool PreTranslateMessage(MSG* pMsg);
-    // The idle pass after input: bars and panes take their states.
+    // The idle pass after input: nothing to do for a thread of its own; the application brings
+    // its main frame's bars and panes up to date with the command states.
     virtual bool OnIdle(long lCount);
     virtual CWnd* GetMainWnd();
 

@@ -1,65 +1,25 @@
 #include "WindowStyles.h"
 #include "DialogStyles.h"
-#include "X11Display.h"
+#include "MotifHints.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace {
 
-// Motif window-manager hints: the one way to tell an X11 window manager that a window may be
-// maximised but not resized by its border.
-constexpr unsigned long MWM_HINTS_FUNCTIONS = 1;
-constexpr unsigned long MWM_HINTS_DECORATIONS = 2;
-constexpr unsigned long MWM_FUNC_RESIZE = 2;
-constexpr unsigned long MWM_FUNC_MOVE = 4;
-constexpr unsigned long MWM_FUNC_MINIMIZE = 8;
-constexpr unsigned long MWM_FUNC_MAXIMIZE = 16;
-constexpr unsigned long MWM_FUNC_CLOSE = 32;
-constexpr unsigned long MWM_DECOR_BORDER = 2;
-constexpr unsigned long MWM_DECOR_RESIZEH = 4;
-constexpr unsigned long MWM_DECOR_TITLE = 8;
-constexpr unsigned long MWM_DECOR_MENU = 16;
-constexpr unsigned long MWM_DECOR_MINIMIZE = 32;
-constexpr unsigned long MWM_DECOR_MAXIMIZE = 64;
-
-// What each style bit of a top-level window turns into: Qt's window flags, and the
-// functions and decorations the window manager is told about.
+// What each style bit of a top-level window turns into in Qt's window flags; the window manager
+// is told the rest (MotifHints.h).
 struct StyleBit {
     DWORD style;
     Qt::WindowFlags flags;
-    unsigned long functions;
-    unsigned long decorations;
 };
 
 constexpr StyleBit styleBits[] = {
-    {WS_CAPTION, Qt::WindowTitleHint, 0, MWM_DECOR_TITLE},
-    {WS_SYSMENU, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, MWM_FUNC_CLOSE, MWM_DECOR_MENU},
-    {WS_THICKFRAME, {}, MWM_FUNC_RESIZE, MWM_DECOR_RESIZEH},
-    {WS_MINIMIZEBOX, Qt::WindowMinimizeButtonHint, MWM_FUNC_MINIMIZE, MWM_DECOR_MINIMIZE},
-    {WS_MAXIMIZEBOX, Qt::WindowMaximizeButtonHint, MWM_FUNC_MAXIMIZE, MWM_DECOR_MAXIMIZE},
+    {WS_CAPTION, Qt::WindowTitleHint},
+    {WS_SYSMENU, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint},
+    {WS_MINIMIZEBOX, Qt::WindowMinimizeButtonHint},
+    {WS_MAXIMIZEBOX, Qt::WindowMaximizeButtonHint},
 };
-
-void setMotifHints(QWidget* widget, DWORD style)
-{
-    Display* display = AfxX11Display();
-    const WId window = widget->internalWinId();
-    if (!display || !window)
-        return;
-    unsigned long hints[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, MWM_FUNC_MOVE, MWM_DECOR_BORDER, 0, 0};
-    for (const StyleBit& bit : styleBits) {
-        if (style & bit.style) {
-            hints[1] |= bit.functions;
-            hints[2] |= bit.decorations;
-        }
-    }
-    const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(display, static_cast<Window>(window), atom, atom, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(hints), 5);
-    XFlush(display);
-}
 
 // Qt writes its own hints, which always allow resizing, whenever it makes the native window
 // anew (as it does when a web view joins the window): put ours back each time.
@@ -71,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
-            setMotifHints(static_cast<QWidget*>(watched), m_style);
+            AfxSetMotifHints(static_cast<QWidget*>(watched)->internalWinId(), m_style);
         return false;
     }
 
@@ -119,7 +79,7 @@ void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs)
         // made, and drops a move asked for before it is shown. A dialog's is made at once.
         if (dialog)
             widget->winId();
-        setMotifHints(widget, cs.style);
+        AfxSetMotifHints(widget->internalWinId(), cs.style);
         new MotifHintsKeeper(widget, cs.style);
         // Taskbars show the icon text when there is one: keep it the caption, as it is elsewhere.
         QObject::connect(widget, &QWidget::windowTitleChanged, widget, &QWidget::setWindowIconText);

@@ -1,6 +1,5 @@
 #include "Wnd.h"
 #include "CmdUI.h"
-#include "FrameWnd.h"
 #include "WindowStyles.h"
 #include "WndEventBridge.h"
 #include <QHash>
@@ -213,17 +212,19 @@ CWnd* CWnd::GetParent() const
 CFrameWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* p = GetParent(); p; p = p->GetParent()) {
-        if (p->IsKindOf(RUNTIME_CLASS<CFrameWnd>()))
-            return static_cast<CFrameWnd*>(p);
+        if (CFrameWnd* pFrame = p->AsFrameWnd())
+            return pFrame;
     }
     return nullptr;
 }
 
 CFrameWnd* CWnd::GetTopLevelFrame() const
 {
-    CFrameWnd* top = IsKindOf(RUNTIME_CLASS<CFrameWnd>()) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this)) : nullptr;
-    for (CFrameWnd* p = GetParentFrame(); p; p = p->GetParentFrame())
-        top = p;
+    CFrameWnd* top = const_cast<CWnd*>(this)->AsFrameWnd();
+    for (CWnd* p = GetParent(); p; p = p->GetParent()) {
+        if (CFrameWnd* pFrame = p->AsFrameWnd())
+            top = pFrame;
+    }
     return top;
 }
 

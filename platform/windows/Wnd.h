@@ -83,6 +83,9 @@ public:
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, bool bDeep = true);
 
     CWnd* GetParent() const;
+    // This window as a frame, or null. A frame answers for itself: the frames stand in the
+    // layer above, which the windows do not see.
+    virtual CFrameWnd* AsFrameWnd() { return nullptr; }
     CFrameWnd* GetParentFrame() const;
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetDescendantWindow(UINT nID) const;

@@ -1,6 +1,7 @@
 // The bar's own key in the store: its name and its buttons.
 #include "MFCToolBar.h"
 #include "AppWorkspace.h"
+#include "PaneState.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include "ToolBarResourceUpdate.h"
@@ -12,7 +13,7 @@ bool CMFCToolBar::SaveState(const QString& strProfileName, int nIndex, UINT uiID
     if (nIndex == -1)
         nIndex = int(m_nID);
     CSettingsStore store(false, false);
-    if (!store.CreateKey(StateKey(strProfileName, Stored::Buttons.place, nIndex, uiID)))
+    if (!store.CreateKey(PaneStateKey(strProfileName, Stored::Buttons.place, nIndex, uiID)))
         return false;
     store.Write(Stored::BarName, GetWindowText());
     store.Write(Stored::Buttons, GetButtons());
@@ -27,7 +28,7 @@ bool CMFCToolBar::LoadState(const QString& strProfileName, int nIndex, UINT uiID
     if (nIndex == -1)
         nIndex = int(m_nID);
     CSettingsStore store(false, true);
-    if (store.Open(StateKey(strProfileName, Stored::Buttons.place, nIndex, uiID))) {
+    if (store.Open(PaneStateKey(strProfileName, Stored::Buttons.place, nIndex, uiID))) {
         auto buttons = store.Read(Stored::Buttons);
         const auto original = store.Read(Stored::OriginalItems);
         // A program update that changed the resource keeps the user's arrangement.

@@ -1,15 +1,11 @@
 #include "BasePane.h"
-#include "FrameWndEx.h"
+#include "FrameWnd.h"
+#include "PaneState.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include "WndMessages.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// A pane that was never floated keeps the widest floating width there is.
-constexpr int kDefaultMRUWidth = 32767;
-} // namespace
 
 const CRuntimeClass CBasePane::runtimeClass = CRuntimeClass::identified<CBasePane>("CBasePane", &CWnd::runtimeClass);
 
@@ -41,43 +37,16 @@ void CBasePane::OnUpdateCmdUI(CFrameWnd*, bool) {}
 void CBasePane::OnContextMenu(CWnd*, QPoint point)
 {
     CFrameWnd* pFrame = GetParentFrame();
-    if (!pFrame || !pFrame->IsKindOf(RUNTIME_CLASS<CFrameWndEx>()))
+    if (!pFrame)
         return;
     if (point == QPoint(-1, -1)) {
         point = QPoint(5, 5);
         ClientToScreen(point);
     }
-    if (pFrame->SendMessage(AFX_WM_TOOLBARMENU, reinterpret_cast<WPARAM>(this), MAKELPARAM(point.x(), point.y())))
-        static_cast<CFrameWndEx*>(pFrame)->GetDockingManager()->OnPaneContextMenu(point);
+    pFrame->ShowPaneMenu(this, point);
 }
 
 DWORD CBasePane::GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
-
-QString CBasePane::StateKey(const QString& strProfileName, const StoredValuePlace& place, int nIndex, UINT uiID)
-{
-    QString number = QString::number(nIndex);
-    if (uiID != UINT(-1))
-        number += QString::number(uiID, 16);
-    return place.keyUnder(strProfileName, number);
-}
-
-bool CBasePane::SavePaneRecord(const QString& strProfileName, int nIndex, UINT uiID, const PaneRecord& record)
-{
-    CSettingsStore pane(false, false);
-    if (!pane.CreateKey(StateKey(strProfileName, Stored::PaneId.place, nIndex, uiID)))
-        return false;
-    pane.Write(Stored::PaneId, nIndex);
-    pane.Write(Stored::RecentFrameAlignment, int(record.dwAlignment));
-    pane.Write(Stored::RecentRowIndex, record.nRowIndex);
-    pane.Write(Stored::IsFloating, 0);
-    pane.Write(Stored::MRUWidth, kDefaultMRUWidth);
-    pane.Write(Stored::PinState, 0);
-    pane.Write(Stored::RectRecentFloat, record.rectFloat);
-    pane.Write(Stored::RectRecentDocked, record.rectDocked);
-    CSettingsStore base(false, false);
-    return base.CreateKey(StateKey(strProfileName, Stored::IsVisible.place, nIndex, uiID))
-        && base.Write(Stored::IsVisible, int(record.bVisible));
-}
 
 bool CBasePane::SaveState(const QString& strProfileName, int nIndex, UINT uiID)
 {
@@ -97,12 +66,12 @@ bool CBasePane::LoadState(const QString& strProfileName, int nIndex, UINT uiID)
     if (nIndex == -1)
         nIndex = int(m_nID);
     CSettingsStore pane(false, true);
-    if (pane.Open(StateKey(strProfileName, Stored::PaneId.place, nIndex, uiID))) {
+    if (pane.Open(PaneStateKey(strProfileName, Stored::PaneId.place, nIndex, uiID))) {
         if (const int nAlignment = pane.Read(Stored::RecentFrameAlignment))
             m_dwRecentAlignment = DWORD(nAlignment);
     }
     CSettingsStore base(false, true);
-    m_bStateLoaded = base.Open(StateKey(strProfileName, Stored::IsVisible.place, nIndex, uiID));
+    m_bStateLoaded = base.Open(PaneStateKey(strProfileName, Stored::IsVisible.place, nIndex, uiID));
     m_bRecentVisibleState = !m_bStateLoaded || base.Read(Stored::IsVisible) != 0;
     return m_bStateLoaded;
 }

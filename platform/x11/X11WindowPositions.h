@@ -8,7 +8,7 @@
 #pragma once
 #include <QPoint>
 
-class QWidget;
+class QWindow;
 
 // Once the QApplication exists; does nothing off X11.
 void AfxKeepX11WindowPositions();
@@ -18,5 +18,6 @@ void AfxKeepX11WindowPositions();
 // now. A manager that keeps a window's corner where the window asked, as its static gravity asks,
 // gives the window's own place; one that puts its frame's corner there instead (Weston's, for
 // Xwayland) gives a place that much further up and to the left, as learnt when it first placed the
-// window. A window that its manager has not placed yet gives the place it asked for.
-QPoint AfxPlaceToAskFor(const QWidget* window, const QPoint& normalCorner, bool normalNow);
+// window. A window that its manager has not placed yet gives the place it asked for, and so does
+// one without a window handle yet (null).
+QPoint AfxPlaceToAskFor(const QWindow* window, const QPoint& normalCorner, bool normalNow);

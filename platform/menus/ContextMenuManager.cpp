@@ -1,7 +1,7 @@
 #include "ContextMenuManager.h"
-#include "BasePane.h"
 #include "FrameWnd.h"
 #include "MFCPopupMenu.h"
+#include "PaneState.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include <QPointer>
@@ -106,7 +106,7 @@ bool CContextMenuManager::LoadState(const QString& strProfileName)
 {
     for (auto& [uiMenuResId, entry] : m_menus) {
         CSettingsStore store(false, true);
-        if (entry.resource.empty() || !store.Open(CBasePane::StateKey(strProfileName, Stored::Buttons.place, 0, uiMenuResId)))
+        if (entry.resource.empty() || !store.Open(PaneStateKey(strProfileName, Stored::Buttons.place, 0, uiMenuResId)))
             continue;
         const auto original = store.Read(Stored::OriginalItems);
         if (original && *original != commandsOf(entry.resource.front().subItems))
@@ -124,7 +124,7 @@ bool CContextMenuManager::SaveState(const QString& strProfileName) const
         if (entry.resource.empty())
             continue;
         CSettingsStore store(false, false);
-        if (!store.CreateKey(CBasePane::StateKey(strProfileName, Stored::Buttons.place, 0, uiMenuResId))) {
+        if (!store.CreateKey(PaneStateKey(strProfileName, Stored::Buttons.place, 0, uiMenuResId))) {
             bSaved = false;
             continue;
         }
@@ -133,7 +133,7 @@ bool CContextMenuManager::SaveState(const QString& strProfileName) const
         store.Write(Stored::OriginalItems, commandsOf(entry.resource.front().subItems));
         store.Close();
         // A popup is kept like a bar that is never docked or shown.
-        bSaved &= CBasePane::SavePaneRecord(strProfileName, 0, uiMenuResId, {});
+        bSaved &= SavePaneRecord(strProfileName, 0, uiMenuResId, {});
     }
     return bSaved;
 }

@@ -5,7 +5,6 @@
 #include <QRect>
 
 class CFrameWnd;
-struct StoredValuePlace;
 
 class CBasePane : public CWnd {
 public:
@@ -28,21 +27,6 @@ public:
     // The CBRS_ALIGN_ bit of the frame edge the pane is docked at, and its row there.
     virtual DWORD GetCurrentAlignment() const;
     virtual int GetRowIndex() const { return 0; }
-
-    // What the pane keys hold.
-    struct PaneRecord {
-        DWORD dwAlignment = 0;
-        int nRowIndex = 0;
-        QRect rectDocked;   // in the frame's client area
-        QRect rectFloat;    // on the screen
-        bool bVisible = false;
-    };
-    // Writes the pane keys for anything kept like a pane, such as a customised popup menu.
-    static bool SavePaneRecord(const QString& strProfileName, int nIndex, UINT uiID, const PaneRecord& record);
-    // The key below strProfileName named "<strKind>-<nIndex>", followed by uiID in hexadecimal
-    // unless it is -1.
-    // The key of a bar's record of the kind that place declares: its index, then its id in hex.
-    static QString StateKey(const QString& strProfileName, const StoredValuePlace& place, int nIndex, UINT uiID);
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

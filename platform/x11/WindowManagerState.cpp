@@ -1,15 +1,12 @@
 #include "WindowManagerState.h"
-#include <QWidget>
-// After Qt: Xlib's macros clash with Qt's names.
 #include "X11Display.h"
 #include <algorithm>
 #include <iterator>
 #include <X11/Xatom.h>
 
-bool IsZoomedByWindowManager(const QWidget* window)
+bool IsZoomedByWindowManager(WId id)
 {
     Display* display = AfxX11Display();
-    const WId id = window->internalWinId();
     if (!display || !id)
         return false;
     const Atom zoomed[] = {

@@ -1,5 +1,5 @@
-// The visual style's own look for tooltips. The visual managers sit in the layer above the
-// windows, so the one in use says here where the look is found; until one exists no style has a
+// The visual style's own look for tooltips. The visual managers sit in a layer above the
+// tooltips', so the one in use says here where the look is found; until one exists no style has a
 // look of its own.
 #pragma once
 #include "MFCToolTipInfo.h"

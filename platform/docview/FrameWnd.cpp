@@ -200,6 +200,8 @@ void CFrameWnd::OnIdleUpdateCmdUI()
     SendMessageToDescendants(WM_IDLEUPDATECMDUI, 1, 0, true);
 }
 
+void CFrameWnd::ShowPaneMenu(CWnd*, const QPoint&) {}
+
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 {
     const UINT vk = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL

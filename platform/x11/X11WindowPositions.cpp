@@ -2,7 +2,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QHash>
-#include <QWidget>
 #include <QWindow>
 #include <memory>
 #include <optional>
@@ -220,10 +219,10 @@ void AfxKeepX11WindowPositions()
     qGuiApp->installNativeEventFilter(check.get());
 }
 
-QPoint AfxPlaceToAskFor(const QWidget* window, const QPoint& normalCorner, bool normalNow)
+QPoint AfxPlaceToAskFor(const QWindow* window, const QPoint& normalCorner, bool normalNow)
 {
     const std::unique_ptr<WindowPositionCheck>& check = theCheck();
-    if (!check || !window->windowHandle())
+    if (!check || !window)
         return normalCorner;
     const qreal ratio = window->devicePixelRatio();
     return check->placeToAskFor(window->winId(), normalCorner * ratio, normalNow) / ratio;

@@ -25,6 +25,8 @@ public:
                         bool bViewMenuShowsToolbarsOnly = false);
 
     CDockingManager* GetDockingManager() { return &m_dockManager; }
+    // Shows the docking manager's pane menu, if the frame agrees (AFX_WM_TOOLBARMENU).
+    void ShowPaneMenu(CWnd* pPane, const QPoint& point) override;
 
     // Gives the window its stored normal rectangle and the show state it is to open in.
     void RestoreWindowPlacement(const QRect& rectNormal, int nShowCmd);

@@ -18,6 +18,7 @@ public:
 
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override;
+    CFrameWnd* AsFrameWnd() override { return this; }
 
     virtual bool LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
@@ -49,6 +50,10 @@ public:
 
     // Brings every bar and pane up to date with the command states (the idle update).
     void OnIdleUpdateCmdUI();
+
+    // The menu of the frame's panes, for a right click at point (screen coordinates) on the pane
+    // pPane: a frame with a docking manager has one (CFrameWndEx), a plain frame none.
+    virtual void ShowPaneMenu(CWnd* pPane, const QPoint& point);
 
     UINT m_nIDHelp = 0; // the resource set the frame was loaded from
 

@@ -48,7 +48,7 @@ void FrameWindow::noteNormalRect()
     // is now maximised: ask the window manager itself, or the maximised size would pass for
     // the normal one.
     if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        || IsZoomedByWindowManager(this))
+        || IsZoomedByWindowManager(internalWinId()))
         return;
     m_normalRect = geometry();
 }

@@ -135,6 +135,12 @@ void CFrameWndEx::OnUpdatePaneMenu(CCmdUI* pCmdUI)
 
 LRESULT CFrameWndEx::OnToolbarContextMenu(WPARAM, LPARAM) { return 1; }
 
+void CFrameWndEx::ShowPaneMenu(CWnd* pPane, const QPoint& point)
+{
+    if (SendMessage(AFX_WM_TOOLBARMENU, reinterpret_cast<WPARAM>(pPane), MAKELPARAM(point.x(), point.y())))
+        m_dockManager.OnPaneContextMenu(point);
+}
+
 void CFrameWndEx::OnClose()
 {
     CWinAppBase* pApp = AfxGetAppBase();
