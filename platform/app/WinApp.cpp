@@ -65,8 +65,8 @@ int CWinApp::ExitInstance()
 
 bool CWinApp::OnIdle(long)
 {
-    if (CWnd* pMainWnd = GetMainWnd(); pMainWnd && pMainWnd->IsKindOf(RUNTIME_CLASS<CFrameWnd>()))
-        static_cast<CFrameWnd*>(pMainWnd)->OnIdleUpdateCmdUI();
+    if (CWnd* pMainWnd = GetMainWnd(); CFrameWnd* frame = pMainWnd ? pMainWnd->AsFrameWnd() : nullptr)
+        frame->OnIdleUpdateCmdUI();
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "PlayingFilms.h"
+#include "ScreenSaverInhibition.h"
 #include <QWebEngineScript>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,10 @@ namespace {
 const QString kReport = u"tavelin:films "_s;
 
 } // namespace
+
+PlayingFilms::PlayingFilms() = default;
+
+PlayingFilms::~PlayingFilms() = default;
 
 QWebEngineScript PlayingFilms::script()
 {

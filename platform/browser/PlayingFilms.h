@@ -2,15 +2,20 @@
 // any plays where the user can see it. Each document tells the program through a script of the
 // program's own, which the page's scripts cannot reach, as a message on the page's console.
 #pragma once
-#include "ScreenSaverInhibition.h"
 #include <QSet>
 #include <QString>
 #include <memory>
 
 class QWebEngineScript;
+class ScreenSaverInhibition;
 
 class PlayingFilms {
 public:
+    PlayingFilms();
+    ~PlayingFilms();
+    PlayingFilms(const PlayingFilms&) = delete;
+    PlayingFilms& operator=(const PlayingFilms&) = delete;
+
     // The script every document of the page runs.
     static QWebEngineScript script();
 
