@@ -4,6 +4,7 @@
 // the keys the browser does not take stay the page's.
 #include "AfxWin.h"
 #include "BrowserProfile.h"
+#include "CommandIds.h"
 #include "FrameWnd.h"
 #include "MFCStatusBar.h"
 #include "MainFrame.h"
@@ -13,9 +14,9 @@
 #include "ProfileStore.h"
 #include "SettingsStore.h"
 #include "TavelinApp.h"
+#include "VirtualKeyCodes.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
-#include "afxres.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

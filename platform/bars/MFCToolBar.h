@@ -3,11 +3,13 @@
 // frame's message pane shows the prompt of the button under the pointer; with CBRS_TOOLTIPS
 // the button's tooltip shows after the pointer rests on it.
 #pragma once
+#include "BarStyles.h"
 #include "BasePane.h"
 #include "CmdUsageCount.h"
+#include "StyleBits.h"
 #include "TooltipManager.h"
+#include "WindowIds.h"
 #include "WorkspaceRecord.h"
-#include "afxres.h"
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>

@@ -1,4 +1,6 @@
 // The bar's buttons: their images from the bar's resource, their size and their labels.
+#include "CommandIds.h"
+#include "CommandMessage.h"
 #include "MFCToolBar.h"
 #include "Bitmap.h"
 #include "FrameWnd.h"

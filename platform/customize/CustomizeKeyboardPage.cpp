@@ -1,9 +1,9 @@
 #include "CustomizeKeyboardPage.h"
 #include "CustomizeCommandChooser.h"
+#include "CustomizeStrings.h"
 #include "FrameWnd.h"
 #include "KeyCaptureEdit.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>

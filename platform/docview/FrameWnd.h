@@ -3,10 +3,12 @@
 #pragma once
 #include "AcceleratorTable.h"
 #include "LockKeys.h"
+#include "StyleBits.h"
+#include "WindowIds.h"
 #include "Wnd.h"
-#include "afxres.h"
 #include <vector>
 
+class CCmdUI;
 class CView;
 class CDocument;
 struct CCreateContext;

@@ -1,5 +1,6 @@
 #include "StoredValues.h"
-#include "WinDefs.h"
+#include "BarStyles.h"
+#include "ShowStates.h"
 #include <limits>
 
 using namespace Qt::StringLiterals;

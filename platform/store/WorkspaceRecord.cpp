@@ -1,4 +1,5 @@
 #include "WorkspaceRecord.h"
+#include "BarStyles.h"
 
 #include <QtEndian>
 

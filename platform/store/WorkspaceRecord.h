@@ -29,7 +29,6 @@
 
 #include "AcceleratorTable.h"
 #include "AfxTypes.h"
-#include "WinDefs.h"
 #include "LittleEndianReader.h"
 
 #include <QByteArray>

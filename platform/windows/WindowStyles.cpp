@@ -1,6 +1,7 @@
 #include "WindowStyles.h"
 #include "DialogStyles.h"
 #include "MotifHints.h"
+#include "StyleBits.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
