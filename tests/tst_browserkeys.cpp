@@ -2,6 +2,7 @@
 // accelerators have had their turn: reload, history, stop, zoom (kept for the next start), the
 // Find box, and closing a window the page opened. A key the frame's table holds still wins, and
 // the keys the browser does not take stay the page's.
+#include "AcceleratorTable.h"
 #include "AfxWin.h"
 #include "BrowserProfile.h"
 #include "CommandIds.h"

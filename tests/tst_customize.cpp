@@ -16,6 +16,7 @@
 #include "TavelinApp.h"
 #include "VirtualKeyCodes.h"
 #include "WindowManagerRequests.h"
+#include "WorkspaceRecord.h"
 #include "XTestInput.h"
 #include "resource.h"
 #include <QApplication>

@@ -18,6 +18,7 @@
 #include "WebBrowserControl.h"
 #include "WindowIds.h"
 #include "WorkspaceRecord.h"
+#include "WorkspaceRecordIO.h"
 #include "XTestInput.h"
 #include "resource.h"
 #include <QApplication>

@@ -9,7 +9,6 @@
 #include "StyleBits.h"
 #include "TooltipManager.h"
 #include "WindowIds.h"
-#include "WorkspaceRecord.h"
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
@@ -19,6 +18,7 @@
 class QAction;
 class QMainWindow;
 class CMFCToolTipCtrl;
+struct CButtonRecord;
 
 class CMFCToolBar : public CBasePane {
 public:

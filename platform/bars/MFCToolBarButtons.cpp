@@ -8,6 +8,7 @@
 #include "ToolBarResource.h"
 #include "ToolBarSeparators.h"
 #include "ToolBarWindow.h"
+#include "WorkspaceRecord.h"
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,5 @@
 #include "CustomizeKeyboardPage.h"
+#include "AcceleratorTable.h"
 #include "CustomizeCommandChooser.h"
 #include "CustomizeStrings.h"
 #include "FrameWnd.h"

@@ -4,6 +4,7 @@
 #include "CustomizeStrings.h"
 #include "MFCPopupMenu.h"
 #include "StringTable.h"
+#include "WorkspaceRecord.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

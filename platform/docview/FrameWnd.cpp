@@ -1,4 +1,5 @@
 #include "FrameWnd.h"
+#include "AcceleratorTable.h"
 #include "AppStrings.h"
 #include "CmdUI.h"
 #include "CommandMessage.h"
@@ -45,6 +46,8 @@ const AFX_MSGMAP* CFrameWnd::GetMessageMap() const { return GetThisMessageMap();
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() = default;
+
+void CFrameWnd::SetAccelerators(std::vector<ACCEL> table) { m_accelTable = std::move(table); }
 
 bool CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {

@@ -1,4 +1,5 @@
 #include "StoredValues.h"
+#include "AcceleratorTable.h"
 #include "BarStyles.h"
 #include "ShowStates.h"
 #include <limits>

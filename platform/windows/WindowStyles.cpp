@@ -2,6 +2,7 @@
 #include "DialogStyles.h"
 #include "MotifHints.h"
 #include "StyleBits.h"
+#include "Wnd.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
