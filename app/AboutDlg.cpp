@@ -1,4 +1,5 @@
 #include "AboutDlg.h"
+#include "MessageMap.h"
 #include "resource.h"
 
 const AFX_MSGMAP* CAboutDlg::GetThisMessageMap()

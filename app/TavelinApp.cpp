@@ -1,15 +1,19 @@
 #include "TavelinApp.h"
 #include "AboutDlg.h"
 #include "AfxWin.h"
+#include "CommandIds.h"
 #include "ContextMenuManager.h"
+#include "MessageMap.h"
 #include "MFCToolTipCtrl.h"
 #include "MainFrame.h"
+#include "ShowStates.h"
 #include "SingleDocTemplate.h"
 #include "StringTable.h"
 #include "TavelinDoc.h"
 #include "TavelinView.h"
 #include "TooltipManager.h"
 #include "resource.h"
+#include "ToolTipTypes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,11 @@
 #include "TavelinView.h"
 #include "AfxWin.h"
 #include "ContextMenuManager.h"
+#include "MessageMap.h"
 #include "PageZoom.h"
 #include "StartPage.h"
 #include "WinAppEx.h"
+#include "WindowMessages.h"
 #include "WndMessages.h"
 #include "resource.h"
 

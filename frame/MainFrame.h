@@ -5,6 +5,7 @@
 #include "MFCMenuBar.h"
 #include "MFCStatusBar.h"
 #include "MFCToolBar.h"
+#include "StyleBits.h"
 
 class CMainFrame : public CFrameWndEx {
 public:

@@ -3,8 +3,8 @@
 // corpus/binary_readers/<name>/.
 #pragma once
 
+#include "ResourceTypeAndLanguages.h"
 #include "ResourceTypes.h"
-#include "afxres.h"
 
 #include <array>
 #include <cstdint>

@@ -3,6 +3,8 @@
 // open and handing the box the keyboard when clicked, a fresh box each time, a missing template,
 // and the box on a screen of twice the density.
 #include "AboutDlg.h"
+#include "ButtonIds.h"
+#include "CommandIds.h"
 #include "DialogUnits.h"
 #include "MainFrame.h"
 #include "PortalSession.h"

@@ -1,6 +1,7 @@
 // The application name when the program's module has no string 57344: the executable's base
 // name, as the caption of the framework's message boxes and as the settings store's key.
 #include "AfxWin.h"
+#include "AppStrings.h"
 #include "MessageBoxWatch.h"
 #include "ResourceImageEdit.h"
 #include "ResourceModule.h"
@@ -8,7 +9,6 @@
 #include "StringTable.h"
 #include "TavelinApp.h"
 #include "Wnd.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QApplication>
 #include <QFile>

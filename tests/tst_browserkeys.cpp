@@ -2,8 +2,10 @@
 // accelerators have had their turn: reload, history, stop, zoom (kept for the next start), the
 // Find box, and closing a window the page opened. A key the frame's table holds still wins, and
 // the keys the browser does not take stay the page's.
+#include "AcceleratorTable.h"
 #include "AfxWin.h"
 #include "BrowserProfile.h"
+#include "CommandIds.h"
 #include "FrameWnd.h"
 #include "MFCStatusBar.h"
 #include "MainFrame.h"
@@ -13,9 +15,9 @@
 #include "ProfileStore.h"
 #include "SettingsStore.h"
 #include "TavelinApp.h"
+#include "VirtualKeyCodes.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
-#include "afxres.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

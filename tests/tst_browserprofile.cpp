@@ -15,6 +15,7 @@
 #include "TavelinApp.h"
 #include "WebBrowserControl.h"
 #include "WindowManagerRequests.h"
+#include "WindowMessages.h"
 #include "XTestInput.h"
 #include <QDir>
 #include <QDirIterator>

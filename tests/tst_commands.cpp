@@ -2,6 +2,9 @@
 // pages, and every command the program's resources carry or its tables take, each reaching
 // the target that handles it (or none).
 #include "CmdUI.h"
+#include "CommandIds.h"
+#include "CommandMessage.h"
+#include "ComResults.h"
 #include "Document.h"
 #include "HtmlView.h"
 #include "MainFrame.h"
@@ -10,7 +13,6 @@
 #include "TavelinView.h"
 #include "WebBrowserControl.h"
 #include "XTestInput.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QAction>
 #include <QApplication>

@@ -3,6 +3,8 @@
 // the keys, the edit popup, the options). Real windows, the pointer and keys through the X
 // server, the program against a loopback portal.
 #include "AcceleratorTable.h"
+#include "CommandIds.h"
+#include "CommandMessage.h"
 #include "ContextMenuManager.h"
 #include "KeyCaptureEdit.h"
 #include "MFCPopupMenu.h"
@@ -12,9 +14,10 @@
 #include "PortalSession.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
+#include "VirtualKeyCodes.h"
 #include "WindowManagerRequests.h"
+#include "WorkspaceRecord.h"
 #include "XTestInput.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 // Dialogs made from templates: the templates and layout resources read as data, the units and
 // font that size a dialog, its controls, the layout that moves them, and the dialogs that
 // cannot be made.
+#include "ButtonIds.h"
 #include "DialogControls.h"
 #include "DialogEx.h"
 #include "DialogLayoutResource.h"

@@ -2,6 +2,7 @@
 // focus and selection and the clipboard make them, what choosing an item does, and the
 // right-button filter wherever the page is shown: the main window, full screen, and a window
 // the page opened.
+#include "ComResults.h"
 #include "FullScreenWindow.h"
 #include "MFCPopupMenu.h"
 #include "MainFrame.h"

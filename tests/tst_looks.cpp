@@ -1,5 +1,6 @@
 // What the visual styles draw, in the running program as the style commands switch it: the
 // toolbar of each style, the indicators left blank, the tooltips and the popup menus.
+#include "CommandMessage.h"
 #include "IndicatorPane.h"
 #include "MFCStatusBar.h"
 #include "MFCToolTipCtrl.h"

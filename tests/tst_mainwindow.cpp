@@ -6,12 +6,15 @@
 #include "CommandLineInfo.h"
 #include "Document.h"
 #include "FirstShow.h"
+#include "FrameworkStrings.h"
+#include "IndicatorIds.h"
 #include "PortalSession.h"
 #include "ProcessEnds.h"
 #include "MainFrame.h"
 #include "ProfileStore.h"
 #include "RecentFileList.h"
 #include "SettingsStore.h"
+#include "ShowStates.h"
 #include "StoreLockTaker.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
@@ -20,7 +23,6 @@
 #include "BuiltProgram.h"
 #include "WindowManagerRequests.h"
 #include "XTestInput.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QApplication>
 #include <QDebug>

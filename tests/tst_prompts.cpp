@@ -2,9 +2,13 @@
 // or the keys: prompts in the message pane, the toolbar's tooltips and how they are drawn,
 // the bar styles that switch both on, and the lock-key indicators. Real windows, the pointer
 // and the keys through the X server, the program against a loopback portal.
+#include "BarStyles.h"
 #include "CmdUI.h"
+#include "CommandIds.h"
+#include "CommandMessage.h"
 #include "FrameWnd.h"
 #include "IndicatorPane.h"
+#include "MessageMap.h"
 #include "MFCPopupMenu.h"
 #include "MFCStatusBar.h"
 #include "MFCToolBar.h"
@@ -14,11 +18,12 @@
 #include "PortalSession.h"
 #include "ProfileStore.h"
 #include "SettingsStore.h"
+#include "ShowStates.h"
+#include "StyleBits.h"
 #include "WebBrowserControl.h"
 #include "WndMessages.h"
 #include "XTestInput.h"
 #include "View.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QApplication>
 #include <QClipboard>

@@ -2,6 +2,7 @@
 // place on the bar, or off it to remove it, without any dialog; without Alt a press is a click.
 // Real pointer and keys through the X server, the change kept in the store at close and shown
 // again by the next run.
+#include "CommandIds.h"
 #include "MainFrame.h"
 #include "NextRun.h"
 #include "PortalSession.h"

@@ -1,15 +1,19 @@
 // The compiled resources checked as data, and the readers that parse them.
 #include "AcceleratorTable.h"
+#include "AppStrings.h"
 #include "Bitmap.h"
+#include "CommandIds.h"
+#include "FrameworkStrings.h"
 #include "Icon.h"
+#include "IndicatorIds.h"
 #include "MenuTemplate.h"
 #include "ResourceModule.h"
+#include "ResourceTypeAndLanguages.h"
 #include "StringTable.h"
 #include "ToolBarResource.h"
 #include "TavelinVersion.h"
 #include "VersionInfo.h"
 #include "VirtualKeys.h"
-#include "afxres.h"
 #include "resource.h"
 
 #include <QBuffer>

@@ -3,11 +3,15 @@
 // document, frame, application. A popup that routes to its owner asks the view and the
 // document only.
 #include "CmdUI.h"
+#include "CommandMessage.h"
 #include "CreateContext.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "MessageMap.h"
+#include "StyleBits.h"
 #include "View.h"
 #include "WinApp.h"
+#include "WindowIds.h"
 #include <QPointer>
 #include <QTest>
 

@@ -2,12 +2,13 @@
 // broken: the framework's one message, no window, a failing exit status, and no window
 // object touched after it is gone.
 #include "AfxWin.h"
+#include "FrameworkStrings.h"
 #include "MessageBoxWatch.h"
 #include "ResourceImageEdit.h"
 #include "ResourceModule.h"
+#include "ResourceTypeAndLanguages.h"
 #include "StringTable.h"
 #include "TavelinApp.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QApplication>
 #include <QFile>

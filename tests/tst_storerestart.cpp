@@ -2,6 +2,7 @@
 // a style change, two instances closing at once on one store, a store whose names are spelt in
 // other letter cases, and a deleted store. Runs before the one in this process are this test
 // binary started again as an instance of the program, each in a process of its own.
+#include "CommandMessage.h"
 #include "FirstShow.h"
 #include "MFCVisualManagers.h"
 #include "MainFrame.h"
@@ -10,6 +11,7 @@
 #include "ProfileStore.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
+#include "ShowStates.h"
 #include "StackReport.h"
 #include "TavelinApp.h"
 #include "WindowManagerRequests.h"

@@ -1,6 +1,7 @@
 // The visual styles as process-wide state: the stored style applied at start-up and by the
 // style commands (manager, colour scheme, docking mode, themed tabs, the value stored back),
 // and a colour scheme whose description the resources lack.
+#include "CommandMessage.h"
 #include "DockingManager.h"
 #include "MFCVisualManagers.h"
 #include "MainFrame.h"

@@ -3,7 +3,9 @@
 // at the next start. The program runs in this process against a loopback portal; a first run
 // that a user changes runs as the built program, driven through the X server.
 #include "AcceleratorTable.h"
+#include "BarStyles.h"
 #include "BuiltProgram.h"
+#include "CommandIds.h"
 #include "ContextMenuManager.h"
 #include "MainFrame.h"
 #include "MFCPopupMenu.h"
@@ -14,9 +16,10 @@
 #include "SettingsStore.h"
 #include "TavelinApp.h"
 #include "WebBrowserControl.h"
+#include "WindowIds.h"
 #include "WorkspaceRecord.h"
+#include "WorkspaceRecordIO.h"
 #include "XTestInput.h"
-#include "afxres.h"
 #include "resource.h"
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "AfxWin.h"
 #include "AccessibleTree.h"
+#include "AppStrings.h"
 #include "BrowserProfile.h"
 #include "MessageFilter.h"
 #include "SessionBus.h"
@@ -9,7 +10,6 @@
 #include "Wnd.h"
 #include "X11Platform.h"
 #include "X11WindowPositions.h"
-#include "afxres.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>

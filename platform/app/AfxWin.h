@@ -3,7 +3,6 @@
 #pragma once
 #include "MessageBox.h"
 #include "WinAppBase.h"
-#include "WinDefs.h"
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +14,12 @@ CWinApp* AfxGetApp();
 bool AfxOleInit();
 void AfxOleTerm(bool bJustRevoke = false);
 void AfxEnableControlContainer();
+// The common controls' classes to register; the controls here are Qt widgets, so only the record is checked.
+constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
+struct INITCOMMONCONTROLSEX {
+    DWORD dwSize;
+    DWORD dwICC;
+};
 bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 
 // Prepares the framework for the application object: names, identity, the command line

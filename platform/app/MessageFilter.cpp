@@ -1,6 +1,7 @@
 #include "MessageFilter.h"
 #include "AfxWin.h"
 #include "VirtualKeys.h"
+#include "WindowMessages.h"
 #include "WinThread.h"
 #include "Wnd.h"
 #include <QApplication>

@@ -1,14 +1,17 @@
 #include "WinApp.h"
 #include "AfxWin.h"
+#include "CommandIds.h"
+#include "CommandMessage.h"
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "MessageMap.h"
 #include "RecentFileList.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
 #include "ShellRegistration.h"
+#include "WindowMessages.h"
 #include "Wnd.h"
-#include "afxres.h"
 #include <QCoreApplication>
 #include <QFileDialog>
 

@@ -14,6 +14,10 @@ class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 
+// Restart manager aspects, for m_dwRestartManagerSupportFlags
+constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_RESTART = 0x01;
+constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS = 0x3F;
+
 class CWinApp : public CWinAppBase {
 public:
     explicit CWinApp(const QString& lpszAppName = QString());

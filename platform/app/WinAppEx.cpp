@@ -7,6 +7,7 @@
 #include "KeyboardManager.h"
 #include "MFCToolBar.h"
 #include "SettingsStore.h"
+#include "ShowStates.h"
 #include "StoredValues.h"
 #include "TooltipManager.h"
 #include "WindowManagerState.h"

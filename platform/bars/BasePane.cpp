@@ -1,8 +1,12 @@
 #include "BasePane.h"
+#include "BarStyles.h"
 #include "FrameWnd.h"
+#include "MessageMap.h"
 #include "PaneState.h"
 #include "SettingsStore.h"
+#include "ShowStates.h"
 #include "StoredValues.h"
+#include "WindowMessages.h"
 #include "WndMessages.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
 #include "CmdUsageCount.h"
-#include "afxres.h"
+#include "CommandIds.h"
 
 void CMFCCmdUsageCount::AddCmd(UINT uiCmd)
 {

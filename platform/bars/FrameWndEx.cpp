@@ -2,8 +2,13 @@
 #include "AppWorkspace.h"
 #include "BasePane.h"
 #include "CmdUI.h"
+#include "CommandIds.h"
+#include "MessageMap.h"
 #include "MFCToolBar.h"
+#include "ShowStates.h"
+#include "StyleBits.h"
 #include "WinAppBase.h"
+#include "WindowMessages.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

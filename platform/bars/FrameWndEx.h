@@ -3,6 +3,7 @@
 #pragma once
 #include "DockingManager.h"
 #include "FrameWnd.h"
+#include "StyleBits.h"
 
 class CBasePane;
 

@@ -1,7 +1,9 @@
 #include "MFCStatusBar.h"
 #include "CmdUI.h"
+#include "CommandIds.h"
 #include "FrameWnd.h"
 #include "StringTable.h"
+#include "StyleBits.h"
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>

@@ -1,8 +1,10 @@
 // The status bar: a message pane followed by indicator panes, each named by an identifier
 // whose string is its text; an indicator shows its text only while its update enables it.
 #pragma once
+#include "BarStyles.h"
 #include "BasePane.h"
-#include "afxres.h"
+#include "StyleBits.h"
+#include "WindowIds.h"
 #include <QString>
 #include <vector>
 

@@ -1,9 +1,12 @@
 #include "MFCToolBar.h"
 #include "ActionCmdUI.h"
+#include "BarStyles.h"
+#include "CommandIds.h"
 #include "FrameWnd.h"
 #include "ToolBarButtonTracker.h"
 #include "ToolBarWindow.h"
 #include "TooltipManager.h"
+#include "ToolTipTypes.h"
 #include <QMainWindow>
 #include <algorithm>
 

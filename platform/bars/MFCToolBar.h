@@ -3,11 +3,12 @@
 // frame's message pane shows the prompt of the button under the pointer; with CBRS_TOOLTIPS
 // the button's tooltip shows after the pointer rests on it.
 #pragma once
+#include "BarStyles.h"
 #include "BasePane.h"
 #include "CmdUsageCount.h"
+#include "StyleBits.h"
 #include "TooltipManager.h"
-#include "WorkspaceRecord.h"
-#include "afxres.h"
+#include "WindowIds.h"
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
@@ -17,6 +18,7 @@
 class QAction;
 class QMainWindow;
 class CMFCToolTipCtrl;
+struct CButtonRecord;
 
 class CMFCToolBar : public CBasePane {
 public:

@@ -1,4 +1,6 @@
 // The bar's buttons: their images from the bar's resource, their size and their labels.
+#include "CommandIds.h"
+#include "CommandMessage.h"
 #include "MFCToolBar.h"
 #include "Bitmap.h"
 #include "FrameWnd.h"
@@ -6,6 +8,7 @@
 #include "ToolBarResource.h"
 #include "ToolBarSeparators.h"
 #include "ToolBarWindow.h"
+#include "WorkspaceRecord.h"
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>

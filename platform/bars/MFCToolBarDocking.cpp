@@ -1,4 +1,5 @@
 // Where the bar sits in its frame: the edge and the row.
+#include "BarStyles.h"
 #include "MFCToolBar.h"
 #include <QMainWindow>
 #include <QToolBar>

@@ -1,5 +1,6 @@
 // Buttons moved by dragging them, and commands dropped onto a bar.
 #include "MFCToolBar.h"
+#include "WorkspaceRecord.h"
 #include <QToolBar>
 
 void CMFCToolBar::SetCustomizeMode(bool bSet)

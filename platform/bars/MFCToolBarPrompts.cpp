@@ -1,5 +1,9 @@
 // What the bar shows of the button under the pointer: its prompt in the frame's message pane
 // and its tooltip.
+#include "AcceleratorTable.h"
+#include "AppStrings.h"
+#include "BarStyles.h"
+#include "CommandIds.h"
 #include "MFCToolBar.h"
 #include "FrameWnd.h"
 #include "MFCToolTipCtrl.h"

@@ -1,5 +1,5 @@
 #include "ToolBarResourceUpdate.h"
-#include "afxres.h"
+#include "CommandIds.h"
 #include <algorithm>
 
 namespace {

@@ -1,5 +1,5 @@
 #include "ToolBarSeparators.h"
-#include "afxres.h"
+#include "CommandIds.h"
 
 std::vector<CButtonRecord> WithoutStraySeparators(const std::vector<CButtonRecord>& buttons)
 {

@@ -1,8 +1,9 @@
 #include "BrowserKeys.h"
 #include "AcceleratorTable.h"
+#include "VirtualKeyCodes.h"
 #include "VirtualKeys.h"
+#include "WindowMessages.h"
 #include "Wnd.h"
-#include "afxres.h"
 
 namespace {
 

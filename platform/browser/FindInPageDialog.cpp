@@ -1,7 +1,8 @@
 #include "FindInPageDialog.h"
 #include "BrowserKeys.h"
+#include "ButtonIds.h"
+#include "FindDialogIds.h"
 #include "WebBrowserPage.h"
-#include "afxres.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QWebEngineFindTextResult>

@@ -1,5 +1,6 @@
 #include "HostedWebView.h"
 #include "WebBrowserControl.h"
+#include "WindowMessages.h"
 #include "Wnd.h"
 #include <QChildEvent>
 #include <QContextMenuEvent>

@@ -1,4 +1,5 @@
 #include "HtmlDocument.h"
+#include "ComResults.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QWebEngineView>

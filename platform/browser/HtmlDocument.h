@@ -1,6 +1,7 @@
 // The document of a page as its host sees it: the command target of the editing commands (Cut,
 // Copy, Paste), enabled as a browser's document reports them.
 #pragma once
+#include "ComResults.h"
 #include "WebBrowser.h"
 #include <QWebEnginePage>
 #include <optional>

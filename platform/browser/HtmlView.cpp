@@ -1,9 +1,12 @@
 #include "HtmlView.h"
 #include "CmdUI.h"
+#include "CommandIds.h"
+#include "ComResults.h"
 #include "FrameWnd.h"
+#include "MessageMap.h"
+#include "StyleBits.h"
 #include "WebBrowserControl.h"
 #include "WndMessages.h"
-#include "afxres.h"
 #include <QVBoxLayout>
 #include <QWidget>
 

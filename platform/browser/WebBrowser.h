@@ -1,7 +1,8 @@
 // The web browser control's interfaces, as the program's views call them: the browser, its
 // events, and the command target of the page's document.
 #pragma once
-#include "WinDefs.h"
+#include "AfxTypes.h"
+#include "ComResults.h"
 #include <QString>
 #include <QUuid>
 #include <QVariant>

@@ -1,6 +1,7 @@
 #include "WebBrowserControl.h"
 #include "BrowserKeys.h"
 #include "BrowserProfile.h"
+#include "ComResults.h"
 #include "CrashedPageReloader.h"
 #include "FindInPageDialog.h"
 #include "FreedMemoryReturn.h"

@@ -1,6 +1,7 @@
 // The web browser control: the browser interface (IWebBrowser2) on a web view, whose events
 // go to the host that Advise names, with the windows it opens for its page.
 #pragma once
+#include "ComResults.h"
 #include "HostedWebView.h"
 #include "HtmlDocument.h"
 #include "WebBrowser.h"

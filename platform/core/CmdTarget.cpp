@@ -1,4 +1,6 @@
 #include "CmdTarget.h"
+#include "CommandMessage.h"
+#include "MessageMap.h"
 
 const CRuntimeClass CCmdTarget::runtimeClass = CRuntimeClass::identified<CCmdTarget>("CCmdTarget", &CObject::runtimeClass);
 

@@ -1,7 +1,11 @@
 // Base of every object that takes commands: looks commands up in its class's table chain.
 #pragma once
-#include "MessageMap.h"
 #include "Object.h"
+
+// The tables themselves are in MessageMap.h, for the classes that fill them.
+struct AFX_MSGMAP;
+struct AFX_MSGMAP_ENTRY;
+class CCmdTarget;
 
 // Filled instead of calling the handler when a caller only asks whether one exists.
 struct AFX_CMDHANDLERINFO {

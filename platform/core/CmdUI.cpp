@@ -1,5 +1,6 @@
 #include "CmdUI.h"
 #include "CmdTarget.h"
+#include "CommandMessage.h"
 
 void CCmdUI::Enable(bool bOn)
 {

@@ -1,6 +1,7 @@
 // Styles of dialogs and of their controls, and the values their notifications carry.
 #pragma once
-#include "WinDefs.h"
+#include "MessageParams.h"
+#include <cstdint>
 
 using INT_PTR = std::intptr_t;
 

@@ -1,7 +1,8 @@
 // Command and message tables: each class keeps a static table of entries, each entry a
 // command identifier (or a range of them) or a window message, with the member to call.
 #pragma once
-#include "WinDefs.h"
+#include "CommandMessage.h"
+#include "MessageParams.h"
 #include <cstddef>
 #include <span>
 

@@ -1,6 +1,6 @@
 // Window, dialog and control styles and the standard button identifiers under their names, for
-// resource scripts only: C++ code has them as typed constants in WinDefs.h, which these macros
-// would clash with.
+// resource scripts only: C++ code has them as typed constants in StyleBits.h, DialogStyles.h and
+// ButtonIds.h, which these macros would clash with.
 #pragma once
 
 #define WS_POPUP 0x80000000L

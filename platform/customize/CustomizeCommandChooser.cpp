@@ -1,7 +1,7 @@
 #include "CustomizeCommandChooser.h"
+#include "CustomizeStrings.h"
 #include "MFCToolBar.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>

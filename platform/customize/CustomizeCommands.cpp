@@ -1,8 +1,9 @@
 #include "CustomizeCommands.h"
+#include "CommandIds.h"
+#include "CustomizeStrings.h"
 #include "FrameWnd.h"
 #include "MFCToolBar.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <algorithm>
 
 CCustomizeCommands CCustomizeCommands::Collect(const CFrameWnd* pFrame)

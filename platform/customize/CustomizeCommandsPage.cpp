@@ -1,7 +1,7 @@
 #include "CustomizeCommandsPage.h"
 #include "CustomizeCommandChooser.h"
+#include "CustomizeStrings.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>

@@ -1,9 +1,10 @@
 #include "CustomizeKeyboardPage.h"
+#include "AcceleratorTable.h"
 #include "CustomizeCommandChooser.h"
+#include "CustomizeStrings.h"
 #include "FrameWnd.h"
 #include "KeyCaptureEdit.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>

@@ -1,8 +1,10 @@
 #include "CustomizeMenuPage.h"
+#include "CommandIds.h"
 #include "ContextMenuManager.h"
+#include "CustomizeStrings.h"
 #include "MFCPopupMenu.h"
 #include "StringTable.h"
-#include "afxres.h"
+#include "WorkspaceRecord.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "CustomizeOptionsPage.h"
+#include "CustomizeStrings.h"
 #include "FrameWnd.h"
 #include "MFCMenuBar.h"
 #include "MFCToolBar.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <QCheckBox>
 #include <QVBoxLayout>
 

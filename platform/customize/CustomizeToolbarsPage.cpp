@@ -1,8 +1,9 @@
 #include "CustomizeToolbarsPage.h"
+#include "CustomizeStrings.h"
 #include "FrameWndEx.h"
 #include "MFCToolBar.h"
+#include "ShowStates.h"
 #include "StringTable.h"
-#include "afxres.h"
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>

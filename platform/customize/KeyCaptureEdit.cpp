@@ -1,6 +1,6 @@
 #include "KeyCaptureEdit.h"
+#include "VirtualKeyCodes.h"
 #include "VirtualKeys.h"
-#include "afxres.h"
 #include <QKeyEvent>
 
 CKeyCaptureEdit::CKeyCaptureEdit(QWidget* parent)

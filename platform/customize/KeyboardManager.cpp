@@ -1,4 +1,5 @@
 #include "KeyboardManager.h"
+#include "AcceleratorTable.h"
 #include "FrameWnd.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"

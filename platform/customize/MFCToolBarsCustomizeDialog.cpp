@@ -5,11 +5,14 @@
 #include "CustomizeKeyboardPage.h"
 #include "CustomizeMenuPage.h"
 #include "CustomizeOptionsPage.h"
+#include "CustomizeStrings.h"
 #include "CustomizeToolbarsPage.h"
 #include "FrameWnd.h"
+#include "FrameworkStrings.h"
 #include "MFCToolBar.h"
 #include "StringTable.h"
-#include "afxres.h"
+#include "StyleBits.h"
+#include "WindowMessages.h"
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,4 +1,8 @@
 #include "Dialog.h"
+#include "ButtonIds.h"
+#include "CommandMessage.h"
+#include "MessageMap.h"
+#include "StyleBits.h"
 
 #include "DialogControls.h"
 #include "DialogFont.h"

@@ -1,4 +1,5 @@
 #include "DialogControls.h"
+#include "StyleBits.h"
 
 #include "Icon.h"
 

@@ -1,4 +1,5 @@
 #include "DialogEx.h"
+#include "MessageMap.h"
 
 const CRuntimeClass CDialogEx::runtimeClass = CRuntimeClass::identified<CDialogEx>("CDialogEx", &CDialog::runtimeClass);
 

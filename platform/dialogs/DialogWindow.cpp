@@ -1,4 +1,6 @@
 #include "DialogWindow.h"
+#include "ButtonIds.h"
+#include "CommandMessage.h"
 
 #include "DialogStyles.h"
 #include "Wnd.h"

@@ -3,7 +3,7 @@
 #include "Document.h"
 #include "FrameWnd.h"
 #include "StringTable.h"
-#include "afxres.h"
+#include "StyleBits.h"
 
 const CRuntimeClass CDocTemplate::runtimeClass =
     CRuntimeClass::identified<CDocTemplate>("CDocTemplate", &CCmdTarget::runtimeClass);

@@ -1,12 +1,15 @@
 #include "Document.h"
 #include "Archive.h"
+#include "CommandIds.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"
+#include "FrameworkStrings.h"
 #include "MessageBox.h"
+#include "MessageBoxFlags.h"
+#include "MessageMap.h"
 #include "StringTable.h"
 #include "View.h"
 #include "WinAppBase.h"
-#include "afxres.h"
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>

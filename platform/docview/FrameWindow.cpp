@@ -1,5 +1,6 @@
 #include "FrameWindow.h"
 #include "WindowManagerState.h"
+#include "WindowMessages.h"
 #include "Wnd.h"
 #include <QCloseEvent>
 

@@ -1,17 +1,26 @@
 #include "FrameWnd.h"
+#include "AcceleratorTable.h"
+#include "AppStrings.h"
 #include "CmdUI.h"
+#include "CommandMessage.h"
 #include "CreateContext.h"
 #include "Document.h"
 #include "FrameWindow.h"
 #include "Icon.h"
+#include "IndicatorIds.h"
 #include "LockKeys.h"
 #include "MenuTemplate.h"
+#include "MessageMap.h"
+#include "ShowStates.h"
 #include "StringTable.h"
+#include "StyleBits.h"
 #include "View.h"
+#include "VirtualKeyCodes.h"
 #include "VirtualKeys.h"
 #include "WinAppBase.h"
+#include "WindowIds.h"
+#include "WindowMessages.h"
 #include "WndMessages.h"
-#include "afxres.h"
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +46,8 @@ const AFX_MSGMAP* CFrameWnd::GetMessageMap() const { return GetThisMessageMap();
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() = default;
+
+void CFrameWnd::SetAccelerators(std::vector<ACCEL> table) { m_accelTable = std::move(table); }
 
 bool CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {

@@ -1,12 +1,14 @@
 // A top-level frame window: loads its resource set (title, icon, menu, keys), hosts the view
 // and the bars, routes commands view - document - frame - application, translates its keys.
 #pragma once
-#include "AcceleratorTable.h"
 #include "LockKeys.h"
+#include "StyleBits.h"
+#include "WindowIds.h"
 #include "Wnd.h"
-#include "afxres.h"
 #include <vector>
 
+struct ACCEL;
+class CCmdUI;
 class CView;
 class CDocument;
 struct CCreateContext;
@@ -46,7 +48,7 @@ public:
 
     // The frame's key table, as loaded with its resource set or as the user changed it.
     const std::vector<ACCEL>& GetAccelerators() const { return m_accelTable; }
-    void SetAccelerators(std::vector<ACCEL> table) { m_accelTable = std::move(table); }
+    void SetAccelerators(std::vector<ACCEL> table);
 
     // Brings every bar and pane up to date with the command states (the idle update).
     void OnIdleUpdateCmdUI();

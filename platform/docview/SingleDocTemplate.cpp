@@ -1,11 +1,11 @@
 #include "SingleDocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "FrameworkStrings.h"
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "View.h"
 #include "WinAppBase.h"
-#include "afxres.h"
 
 // Undoes a document made for a step that failed, with its frame.
 static void discard(CFrameWnd* pFrame, CDocument* pDocument)

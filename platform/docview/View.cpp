@@ -1,9 +1,12 @@
 #include "View.h"
 #include "CmdUI.h"
+#include "CommandIds.h"
 #include "CreateContext.h"
 #include "Document.h"
+#include "MessageMap.h"
+#include "StyleBits.h"
+#include "WindowMessages.h"
 #include "WndMessages.h"
-#include "afxres.h"
 
 const CRuntimeClass CView::runtimeClass = CRuntimeClass::identified<CView>("CView", &CWnd::runtimeClass);
 

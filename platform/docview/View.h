@@ -2,6 +2,7 @@
 #pragma once
 #include "Wnd.h"
 
+class CCmdUI;
 class CDocument;
 
 class CView : public CWnd {

@@ -4,6 +4,7 @@
 #include "PaneState.h"
 #include "SettingsStore.h"
 #include "StoredValues.h"
+#include "WorkspaceRecord.h"
 #include <QPointer>
 
 using namespace Qt::StringLiterals;

@@ -4,12 +4,13 @@
 #pragma once
 #include "MenuTemplate.h"
 #include "Object.h"
-#include "WorkspaceRecord.h"
 #include <QString>
 #include <map>
+#include <vector>
 
 class CWnd;
 class QMenu;
+struct CButtonRecord;
 
 class CContextMenuManager : public CObject {
 public:

@@ -1,7 +1,9 @@
 #include "MFCPopupMenu.h"
 #include "ActionCmdUI.h"
+#include "AppStrings.h"
+#include "CommandIds.h"
+#include "CommandMessage.h"
 #include "FrameWnd.h"
-#include "afxres.h"
 #include <QEvent>
 #include <QPainter>
 #include <QVariantAnimation>

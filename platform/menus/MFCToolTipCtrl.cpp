@@ -1,4 +1,5 @@
 #include "MFCToolTipCtrl.h"
+#include "StyleBits.h"
 #include "ToolTipLook.h"
 #include <QGuiApplication>
 #include <QLinearGradient>

@@ -3,6 +3,7 @@
 // style's own record each time a tip is shown.
 #pragma once
 #include "MFCToolTipInfo.h"
+#include "ToolTipTypes.h"
 #include "Wnd.h"
 #include <QPixmap>
 

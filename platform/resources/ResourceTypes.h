@@ -6,7 +6,7 @@
 
 #include <variant>
 
-// Standard resource types (the framework's toolbar type RT_TOOLBAR is in afxres.h).
+// Standard resource types (the framework's toolbar type RT_TOOLBAR is in ResourceTypeAndLanguages.h).
 enum : quint16 {
     RT_CURSOR = 1,
     RT_BITMAP = 2,

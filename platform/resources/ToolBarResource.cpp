@@ -1,8 +1,8 @@
 #include "ToolBarResource.h"
+#include "ResourceTypeAndLanguages.h"
 
 #include "LittleEndianReader.h"
 #include "ResourceModule.h"
-#include "afxres.h"
 
 std::optional<CToolBarData> AfxParseToolBarData(QByteArrayView data)
 {

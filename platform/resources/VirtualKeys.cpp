@@ -1,7 +1,7 @@
 #include "VirtualKeys.h"
+#include "VirtualKeyCodes.h"
 
 #include "AcceleratorTable.h"
-#include "afxres.h"
 
 namespace {
 

@@ -16,5 +16,6 @@ target_sources(tavelin_platform_resources PRIVATE
 )
 tavelin_embed_rc(tavelin_platform_resources resources/afx.rc afx
     INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/core
-    DEPENDS core/afxres.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
+    DEPENDS core/CustomizeStrings.h core/FindDialogIds.h core/FrameworkStrings.h core/ResourceTypeAndLanguages.h
+            core/rcstyles.h resources/styles/blue.xml resources/styles/black.xml resources/styles/silver.xml
             resources/styles/aqua.xml resources/styles/windows7.xml)

@@ -1,5 +1,7 @@
 #include "StoredValues.h"
-#include "WinDefs.h"
+#include "AcceleratorTable.h"
+#include "BarStyles.h"
+#include "ShowStates.h"
 #include <limits>
 
 using namespace Qt::StringLiterals;

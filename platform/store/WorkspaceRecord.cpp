@@ -1,4 +1,7 @@
 #include "WorkspaceRecord.h"
+#include "AcceleratorTable.h"
+#include "BarStyles.h"
+#include "WorkspaceRecordIO.h"
 
 #include <QtEndian>
 

@@ -27,51 +27,16 @@
 // A rectangle is not a record: CSettingsStore reads and writes it as 16 bytes.
 #pragma once
 
-#include "AcceleratorTable.h"
 #include "AfxTypes.h"
-#include "WinDefs.h"
-#include "LittleEndianReader.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <map>
 #include <optional>
 #include <vector>
 
-constexpr WORD kWorkspaceRecordVersion = 1;
-
-class CWorkspaceRecordWriter {
-public:
-    CWorkspaceRecordWriter();
-
-    void byte(BYTE value) { m_data.append(char(value)); }
-    void dword(DWORD value);
-    // The count of a list whose items follow.
-    void count(qsizetype n) { dword(DWORD(n)); }
-
-    const QByteArray& data() const { return m_data; }
-
-private:
-    QByteArray m_data;
-};
-
-class CWorkspaceRecordReader {
-public:
-    // Fails at once for a value of another version.
-    explicit CWorkspaceRecordReader(QByteArrayView data);
-
-    BYTE byte() { return m_reader.byte(); }
-    DWORD dword() { return m_reader.dword(); }
-    // The count of a list whose items take at least itemSize bytes each; 0 and failed when the
-    // bytes left cannot hold that many.
-    qsizetype count(qsizetype itemSize);
-
-    // Whether every read succeeded and the whole value was read.
-    bool complete() const { return m_reader.ok() && m_reader.atEnd(); }
-
-private:
-    CLittleEndianReader m_reader;
-};
+struct ACCEL;
 
 // A bar's button or a context menu's item as "Buttons" keeps it.
 struct CButtonRecord {

@@ -8,5 +8,5 @@ target_sources(tavelin_platform_store PRIVATE
     store/PaneState.cpp store/PaneState.h
     store/StoredValue.cpp store/StoredValue.h
     store/StoredValues.cpp store/StoredValues.h
-    store/WorkspaceRecord.cpp store/WorkspaceRecord.h
+    store/WorkspaceRecord.cpp store/WorkspaceRecord.h store/WorkspaceRecordIO.h
 )

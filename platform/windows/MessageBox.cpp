@@ -1,4 +1,6 @@
 #include "MessageBox.h"
+#include "ButtonIds.h"
+#include "MessageBoxFlags.h"
 #include "StringTable.h"
 #include "WinAppBase.h"
 #include "Wnd.h"

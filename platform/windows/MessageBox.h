@@ -1,6 +1,6 @@
 // Message boxes captioned with the application's name.
 #pragma once
-#include "WinDefs.h"
+#include "MessageBoxFlags.h"
 #include <QString>
 
 // A modal message box captioned with the application's name. Without an icon in nType it

@@ -1,6 +1,6 @@
 #include "SysCommandPrompt.h"
-#include "WinDefs.h"
-#include "afxres.h"
+#include "AppStrings.h"
+#include "WindowMessages.h"
 
 namespace {
 // The system-command strings have room for 31 commands.

@@ -1,6 +1,8 @@
 #include "WindowStyles.h"
 #include "DialogStyles.h"
 #include "MotifHints.h"
+#include "StyleBits.h"
+#include "Wnd.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Carries a window's styles (WS_*) over to its widget: window flags, caption, size and border.
 #pragma once
-#include "Wnd.h"
 
 class QWidget;
+struct CREATESTRUCT;
 
 void AfxApplyWindowStyles(QWidget* widget, const CREATESTRUCT& cs);

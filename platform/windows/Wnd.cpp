@@ -1,5 +1,11 @@
 #include "Wnd.h"
 #include "CmdUI.h"
+#include "CommandMessage.h"
+#include "MessageMap.h"
+#include "RedrawFlags.h"
+#include "ShowStates.h"
+#include "StyleBits.h"
+#include "WindowMessages.h"
 #include "WindowStyles.h"
 #include "WndEventBridge.h"
 #include <QHash>

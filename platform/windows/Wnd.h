@@ -15,6 +15,8 @@
 // windows a page opens, full screen), belong to their Qt parent and end with deleteLater.
 #pragma once
 #include "CmdTarget.h"
+#include "MessageParams.h"
+#include "RedrawFlags.h"
 #include <QWidget>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +27,9 @@ class CWnd;
 class CFrameWnd;
 struct CCreateContext;
 struct CMenuTemplateItem;
+
+// A place or size left to the window system to choose.
+constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
 struct CREATESTRUCT {
     void* lpCreateParams = nullptr;

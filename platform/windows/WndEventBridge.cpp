@@ -1,4 +1,5 @@
 #include "WndEventBridge.h"
+#include "WindowMessages.h"
 #include "Wnd.h"
 #include <QContextMenuEvent>
 #include <QMouseEvent>

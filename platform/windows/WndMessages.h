@@ -1,6 +1,7 @@
 // Table entries for the window messages that the program's windows handle.
 #pragma once
 #include "MessageMap.h"
+#include "WindowMessages.h"
 #include "Wnd.h"
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #include "LockKeys.h"
+#include "VirtualKeyCodes.h"
 #include "X11Display.h"
-#include "afxres.h"
 #include <X11/XKBlib.h>
 #include <array>
 

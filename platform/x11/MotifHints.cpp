@@ -1,5 +1,5 @@
 #include "MotifHints.h"
-#include "WinDefs.h"
+#include "StyleBits.h"
 #include "X11Display.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

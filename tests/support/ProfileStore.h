@@ -2,7 +2,7 @@
 // XDG_CONFIG_HOME, and the main window's placement kept in it.
 #pragma once
 #include "SettingsStore.h"
-#include "WinDefs.h"
+#include "ShowStates.h"
 #include <QFile>
 #include <QRect>
 #include <QString>
