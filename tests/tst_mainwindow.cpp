@@ -290,10 +290,10 @@ void TestMainWindow::restartKeepsMaximisedStateAndNormalRectangle()
 void TestMainWindow::restartsBringTheWindowBackWhereItWas()
 {
     // Three runs of the built program, each closed through the window manager: the second and
-    // the third open where the first was, whether the window manager keeps a window where it
-    // asks to be or puts its frame there.
+    // the third open where the run before closed, whether the window manager keeps a window
+    // where it asks to be or puts its frame there.
     QVERIFY(ProfileStore::storePlacement(QRect(90, 70, 760, 540)));
-    QPoint first;
+    QPoint closedAt;
     for (int run = 0; run < 3; ++run) {
         QProcess program;
         const unsigned long window = BuiltProgram::start(program);
@@ -303,10 +303,12 @@ void TestMainWindow::restartsBringTheWindowBackWhereItWas()
             // Weston makes a window's frame at the screen's corner and moves it to its place
             // only once the window shows.
             QTRY_VERIFY(WindowManagerRequests::frameOrigin(window) != QPoint(0, 0));
-            first = WindowManagerRequests::clientOrigin(window);
         } else {
-            QTRY_COMPARE(WindowManagerRequests::clientOrigin(window), first);
+            QTRY_COMPARE(WindowManagerRequests::clientOrigin(window), closedAt);
         }
+        // Where the window is as it closes is where the next run must open. (On a busy computer
+        // Weston's own first placement of a window may come after the place it asked for.)
+        closedAt = WindowManagerRequests::clientOrigin(window);
         XTestInput::requestClose(window);
         QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
         QCOMPARE(program.exitCode(), 0);
