@@ -30,7 +30,9 @@ void FullScreenWindow::closeEvent(QCloseEvent* event)
 void FullScreenWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!m_filled && screen() && event->size() == screen()->size()) {
+    // The size the window has now, not the event's: the resize that a window shown in full
+    // screen gets first is the one it was due before, delivered after it took the screen's size.
+    if (!m_filled && screen() && size() == screen()->size()) {
         m_filled = true;
         emit filled();
     }
