@@ -7,8 +7,8 @@
 #include "FullScreenWindow.h"
 #include "MainFrame.h"
 #include "PortalSession.h"
-#include "WindowManagerRequests.h"
 #include "WebBrowserControl.h"
+#include "WindowManagerRequests.h"
 #include "XTestInput.h"
 #include <QDBusConnection>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 #include <QWebEngineView>
+#include <memory>
 #include <X11/keysym.h>
 #include <sched.h>
 
@@ -178,9 +179,9 @@ void TestFilm::screenStaysOnWhileAFilmPlays()
 {
     QFETCH(bool, fullScreen);
     QFETCH(bool, gnome);
-    ScreenSaver screenSaver;
-    SessionManager sessionManager;
-    DesktopService& desktop = gnome ? static_cast<DesktopService&>(sessionManager) : screenSaver;
+    const std::unique_ptr<DesktopService> service =
+        gnome ? std::unique_ptr<DesktopService>(std::make_unique<SessionManager>()) : std::make_unique<ScreenSaver>();
+    DesktopService& desktop = *service;
     QVERIFY(desktop.publish());
     PortalSession session(kPlayerPage);
     QVERIFY(startPlayer(session));

@@ -16,10 +16,9 @@ public:
     ScreenSaverInhibition(const ScreenSaverInhibition&) = delete;
     ScreenSaverInhibition& operator=(const ScreenSaverInhibition&) = delete;
 
+private:
     // The inhibition asked of the desktop, which may answer after this object is gone: it is
     // let go once both the answer has come and this object is.
     struct Request;
-
-private:
     std::shared_ptr<Request> m_request;
 };

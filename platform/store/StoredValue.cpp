@@ -1,4 +1,5 @@
 #include "StoredValue.h"
+#include <algorithm>
 
 QString StoredValuePlace::keyUnder(const QString& parent, const QString& number) const
 {
@@ -7,7 +8,6 @@ QString StoredValuePlace::keyUnder(const QString& parent, const QString& number)
         path.replace(open, path.indexOf(u'>', open) + 1 - open, number);
     return parent.isEmpty() ? path : parent + u'\\' + path;
 }
-#include <algorithm>
 
 bool StoredInteger::accepts(int value) const
 {

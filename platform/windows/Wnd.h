@@ -10,9 +10,10 @@
 // the exit command, Escape or Close in a dialog, a closing owner) is posted as WM_CLOSE
 // (PostMessage) and carried out from the event loop, where DestroyWindow ends the window at
 // once. A window that points at its owner (the Customize dialog at its frame) ends with the
-// owner's window, in the same turn, since a posted close would find the owner gone. After a call that may delete the object (DestroyWindow of a class that owns itself),
-// nothing touches it again. Windows that are plain Qt widgets, with no object (popups, the
-// windows a page opens, full screen), belong to their Qt parent and end with deleteLater.
+// owner's window, in the same turn, since a posted close would find the owner gone. After a
+// call that may delete the object (DestroyWindow of a class that owns itself), nothing touches
+// it again. Windows that are plain Qt widgets, with no object (popups, the windows a page opens,
+// full screen), belong to their Qt parent and end with deleteLater.
 #pragma once
 #include "CmdTarget.h"
 #include "MessageParams.h"
